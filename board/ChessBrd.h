@@ -1,0 +1,265 @@
+#pragma once
+
+#include "board/BoardTypes.h"
+#include "platform/GraphicControl.h"
+#include "platform/Graphics.h"
+#include "platform/ImageList.h"
+#include "platform/Thread.h"
+#include "platform/Timer.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TChessThread;
+
+// The chess board component: position, game record, rules, move execution and
+// events, painting, mouse input, move animation, and the engine thread that
+// plays the computer's moves. All members run on the main thread; the engine
+// thread reads eight fields in place (see Thinking.cpp for the protocol).
+class TChessBrd : public TGraphicControl {
+public:
+  explicit TChessBrd(QWidget* parent = nullptr);
+  ~TChessBrd() override;
+
+  // --- Square arithmetic and the colour test --------------------------------
+  static int FileOf(Square s) { return (s - 1) % 8 + 1; }
+  static int RankOf(Square s) { return 8 - (s - 1) / 8; }
+  static Square SquareAt(int file, int rank);
+  // 1 white, 0 black, -1 empty for the content of square s.
+  int PieceColor(Square s) const;
+
+  // --- Game state --------------------------------------------------------------
+  std::string Position() const;
+  void SetPosition(const std::string& value);
+  bool WhiteToMove() const { return FWhiteToMove; }
+  void SetWhiteToMove(bool value);
+  int CurrentMove() const { return FCurrentMove; }
+  void SetCurrentMove(int) {}
+  Square EnPassant() const { return FEnPassant; }
+  void SetEnPassant(Square value);
+  CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+  void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+  std::string Version() const { return {}; }
+  void SetVersion(const std::string&) {}
+  char PromotionPiece() const { return FPromotionPiece; }
+
+  void NewGame();
+  void ResetGame();
+
+  // Sets placement, side to move, castling rights and en-passant square from a
+  // FEN text and starts a fresh game record there. A malformed text is refused
+  // with a reason in *error and the board left unchanged.
+  bool LoadFen(const std::string& fen, std::string* error = nullptr);
+  // The board as FEN, with half-move clock 0 and full-move number CurrentMove.
+  std::string Fen() const;
+
+  // --- Rules ---------------------------------------------------------------------
+  bool IsLegalMove(Square from, Square to) const;
+  bool WhiteInCheckAfter(Square from, Square to) const;
+  bool BlackInCheckAfter(Square from, Square to) const;
+  bool HasLegalMove() const;
+  bool IsThreefoldRepetition() const;
+
+  // --- Move execution --------------------------------------------------------------
+  bool ExecuteMove(Square from, Square to);
+  bool UserMove(Square from, Square to);
+  void PromotePawn(Square s);
+
+  // --- Game record ---------------------------------------------------------------
+  bool GotoMove(int moveNumber, bool whiteToMove);
+  bool UndoMove();
+  void GetMoveList(std::vector<std::string>& list) const;
+
+  // --- Engine ----------------------------------------------------------------------
+  void StartThinking();
+  void StopThinking();
+  bool Thinking() const;
+  void SetThinking(bool) {}
+  TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+  void SetThinkingPriority(TThreadPriority value);
+  int SearchDepth() const { return FSearchDepth; }
+  void SetSearchDepth(int value);
+  bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+  void SetComputerPlaysWhite(bool value);
+  bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+  void SetComputerPlaysBlack(bool value);
+  bool CustomEngine() const { return FCustomEngine; }
+  void SetCustomEngine(bool value) { FCustomEngine = value; }
+
+  // --- View properties ---------------------------------------------------------------
+  bool AnimateMoves() const { return FAnimateMoves; }
+  void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+  int AnimationDelay() const { return FAnimationDelay; }
+  void SetAnimationDelay(int value) { FAnimationDelay = value; }
+  bool BoardLines() const { return FBoardLines; }
+  void SetBoardLines(bool value);
+  const TBitmap* BorderBitmap() const { return &FBorderBitmap; }
+  void SetBorderBitmap(const TBitmap* value);
+  TColor BorderColor() const { return FBorderColor; }
+  void SetBorderColor(TColor value);
+  const TFont* CoordFont() const { return &FCoordFont; }
+  void SetCoordFont(const TFont* value);
+  const TBitmap* CustomPieceSet() const { return &FCustomPieceSet; }
+  void SetCustomPieceSet(const TBitmap* value);
+  // While loading stored properties the set arrives without the setter's work.
+  TBitmap* StoredCustomPieceSet() { return &FCustomPieceSet; }
+  CoordSet DisplayCoords() const { return FDisplayCoords; }
+  void SetDisplayCoords(CoordSet value);
+  const TPen* LineStyle() const { return &FLineStyle; }
+  void SetLineStyle(const TPen* value);
+  bool Resizable() const { return FResizable; }
+  void SetResizable(bool value) { FResizable = value; }
+  int ResizeMinSize() const { return FResizeMinSize; }
+  void SetResizeMinSize(int value);
+  int ResizeMaxSize() const { return FResizeMaxSize; }
+  void SetResizeMaxSize(int value);
+  int SizeOfBorder() const { return FSizeOfBorder; }
+  void SetSizeOfBorder(int value);
+  int SizeOfSquare() const { return FSizeOfSquare; }
+  void SetSizeOfSquare(int value);
+  TColor SquareColorDark() const { return FSquareColorDark; }
+  void SetSquareColorDark(TColor value);
+  TColor SquareColorLight() const { return FSquareColorLight; }
+  void SetSquareColorLight(TColor value);
+  const TBitmap* SquareDark() const { return &FSquareDark; }
+  void SetSquareDark(const TBitmap* value);
+  const TBitmap* SquareLight() const { return &FSquareLight; }
+  void SetSquareLight(const TBitmap* value);
+  bool WhiteOnTop() const { return FWhiteOnTop; }
+  void SetWhiteOnTop(bool value);
+
+  // --- Painting -------------------------------------------------------------------
+  void Paint() override;
+  void DrawBorder();
+  void DrawAllSquares();
+  void DrawAllPieces();
+  void DrawSquare(Square s);
+  void DrawPiece(Square s, char letter);
+  void DrawBoardLines();
+  void RedrawChangedSquares(const std::string& previous);
+  Square SquareAtPoint(int x, int y) const;
+  TPoint SquareOrigin(Square s) const;
+  bool IsLightSquare(Square s) const;
+  static bool IsUsableBitmap(const TBitmap* bitmap);
+
+  // --- Piece images ------------------------------------------------------------------
+  static bool IsValidPieceSet(const TBitmap* bitmap);
+  void BuildPieceImages();
+  int PieceImageIndex(char letter) const;
+  void LoadDefaultPieceSet();
+  int PieceSize() const { return FPieceSize; }
+
+  // --- Animation ----------------------------------------------------------------------
+  void AnimateMove(Square origin, Square target, int delay);
+  void GlideHorizontal(int a, int b, int y, int delay);
+  void GlideVertical(int a, int b, int x, int delay);
+  void GlideStraight(int x1, int y1, int x2, int y2, int delay);
+
+  // --- Events ------------------------------------------------------------------------
+  TCaptureEvent OnCapture;
+  TMoveEvent OnCastle;
+  TMoveEvent OnCheck;
+  TNotifyEvent OnDraw;
+  TOneSquareEvent OnIllegalMove;
+  TMoveEvent OnLegalMove;
+  TMoveEvent OnMate;
+  TNotifyEvent OnNoMatingMaterial;
+  TNotifyEvent OnPaint;
+  TPromotionEvent OnPromotion;
+  TMoveEvent OnStaleMate;
+  TThinkEvent OnCalculateMove;
+  TMoveEvent OnCalculationFailed;
+  TNotifyEvent OnThreefoldPosition;
+
+protected:
+  bool WndProc(QEvent* event) override;
+  void Loaded() override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void Click() override;
+  void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
+  void DragDrop(TObject* source, int x, int y) override;
+  void DragCanceled() override;
+
+private:
+  // Rules helpers.
+  bool PawnMoveOk(Square from, Square to) const;
+  bool KnightMoveOk(Square from, Square to) const;
+  bool BishopMoveOk(Square from, Square to) const;
+  bool RookMoveOk(Square from, Square to) const;
+  bool QueenMoveOk(Square from, Square to) const;
+  bool KingMoveOk(Square from, Square to) const;
+
+  // Engine hand-off (main thread).
+  void EngineIdle();
+  bool ComputerToMove() const;
+  void TurnCheck();
+  void TurnCheckTick(TObject* sender);
+  void CreateEngineThread();
+
+  MoveInfo& Slot(int moveNumber, bool whiteToMove);
+  const MoveInfo& Slot(int moveNumber, bool whiteToMove) const;
+
+  // Position and game state.
+  char FBoard[66];
+  bool FWhiteToMove = true;
+  int FCurrentMove = 1;
+  Square FEnPassant = None;
+  CastleSet FCastlingAllowed = AllCastling;
+  char FPromotionPiece = 'q';
+  bool FGameOver = false;
+  bool FHalted = false;
+
+  // Game record: move numbers 1..256, White then Black.
+  static constexpr int kRecordMoves = 256;
+  MoveInfo FHistory[kRecordMoves][2];
+  int FFirstMove = 1;
+  bool FFirstWhiteToMove = true;
+  int FLastMove = 1;
+  bool FLastWhiteToMove = true;
+
+  // Engine.
+  std::unique_ptr<TChessThread> FThread;
+  bool FComputerPlaysWhite = false;
+  bool FComputerPlaysBlack = false;
+  bool FCustomEngine = false;
+  int FSearchDepth = 1;
+  TThreadPriority FThinkingPriority = tpNormal;
+
+  // View.
+  bool FAnimateMoves = true;
+  int FAnimationDelay = 0;
+  bool FBoardLines = false;
+  TBitmap FBorderBitmap;
+  TColor FBorderColor = clBlack;
+  TFont FCoordFont;
+  TBitmap FCustomPieceSet;
+  CoordSet FDisplayCoords = 0;
+  TPen FLineStyle;
+  int FSizeOfBorder = 24;
+  int FSizeOfSquare = 40;
+  TColor FSquareColorDark = clGray;
+  TColor FSquareColorLight = clSilver;
+  TBitmap FSquareDark;
+  TBitmap FSquareLight;
+  bool FWhiteOnTop = false;
+  bool FPainted = false;
+  TTimer FTurnCheckTimer;
+
+  // Piece images.
+  TBitmap FDefaultPieceSet;
+  TImageList FPieceImages;
+  int FPieceIndex[2][6] = {};
+  int FPieceSize = 0;
+
+  // Mouse input.
+  Square FDragFrom = None;
+  Square FDragTo = None;
+  bool FResizing = false;
+  TCursor FSavedCursor = crDefault;
+  bool FResizable = false;
+  int FResizeMinSize = 100;
+  int FResizeMaxSize = 1000;
+};

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/Graphics.h"
+#include "platform/Types.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <string>
+
+// A windowless-style control: it draws through its Canvas into a backing image
+// in its own coordinates. Drawing is immediate and each step schedules the
+// touched rectangle for the screen; Flush puts it there synchronously (for
+// work that runs without handling messages). Qt's paint event only copies the
+// backing image; Paint runs when the control is first shown, when it is
+// resized, and whenever a derived class calls it.
+//
+// Mouse and drag-and-drop notifications arrive as the virtual handlers below;
+// the base handlers fire the On... events. Drag-and-drop is in-process: after
+// BeginDrag the drag starts once the pointer passes the drag distance with the
+// button held; the control under the pointer gets DragOver, an accepting one
+// gets DragDrop on release, otherwise the source gets DragCanceled; then the
+// source's DoEndDrag fires OnEndDrag.
+class TGraphicControl : public QWidget {
+public:
+  explicit TGraphicControl(QWidget* parent = nullptr);
+  ~TGraphicControl() override;
+
+  TCanvas* Canvas() { return &FCanvas; }
+
+  int Left() const { return x(); }
+  int Top() const { return y(); }
+  int Width() const { return width(); }
+  int Height() const { return height(); }
+  void SetLeft(int value);
+  void SetTop(int value);
+  void SetWidth(int value);
+  void SetHeight(int value);
+  void SetBounds(int left, int top, int width, int height);
+
+  TCursor Cursor() const { return FCursor; }
+  void SetCursor(TCursor cursor);
+  TCursor DragCursor = crDrag;
+
+  std::string Name;
+  int Tag = 0;
+  std::string Hint;
+
+  // Component states: loading stored properties, design mode (there is no
+  // visual designer here, so never set by the program itself).
+  bool Loading() const { return FLoading; }
+  bool Designing() const { return FDesigning; }
+  void BeginLoading() { FLoading = true; }
+  void EndLoading();
+  void SetDesigning(bool value) { FDesigning = value; }
+
+  // Asks for a drag of this control. Not immediate: it starts once the pointer
+  // has moved past the threshold (-1: the platform's drag distance) with a
+  // button held; a press held while asking counts as released for OnClick and
+  // OnMouseUp, which fire at once.
+  void BeginDrag(bool immediate, int threshold = -1);
+  bool Dragging() const;
+
+  // Puts everything drawn so far on the screen now.
+  void Flush();
+
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseEvent OnMouseUp;
+  TMouseMoveEvent OnMouseMove;
+  TDragOverEvent OnDragOver;
+  TDragDropEvent OnDragDrop;
+  TEndDragEvent OnEndDrag;
+  TStartDragEvent OnStartDrag;
+
+  // Drag-and-drop entry points, called by the drag machinery.
+  void NotifyDragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
+    DragOver(source, x, y, state, accept);
+  }
+  void NotifyDragDrop(TObject* source, int x, int y) { DragDrop(source, x, y); }
+  void NotifyDragCanceled() { DragCanceled(); }
+  void NotifyEndDrag(TObject* target, int x, int y) { DoEndDrag(target, x, y); }
+
+protected:
+  virtual void Paint() {}
+  // Every message the control receives passes here; the base handles it.
+  virtual bool WndProc(QEvent* event);
+  virtual void Loaded() {}
+
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void Click();
+  virtual void DblClick();
+  virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
+  virtual void DragDrop(TObject* source, int x, int y);
+  virtual void DragCanceled() {}
+  virtual void DoEndDrag(TObject* target, int x, int y);
+
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+  void RequestPaint();
+  void ScheduleFlush(const TRect& rect);
+
+  QImage FBacking;
+  TCanvas FCanvas;
+  TCursor FCursor = crDefault;
+  bool FLoading = false;
+  bool FDesigning = false;
+  bool FPaintRequested = false;
+  bool FClickPending = false;
+};

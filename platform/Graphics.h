@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+// Raster operation of pen drawing.
+enum TPenMode : std::uint8_t { pmCopy, pmNot, pmXor, pmMerge, pmMask, pmBlack, pmWhite };
+enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
+enum TFontPitch : std::uint8_t { fpDefault, fpFixed, fpVariable };
+// Raster operation of bitmap copies.
+enum TCopyMode : std::uint8_t { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
+enum TPixelFormat : std::uint8_t { pf8bit, pf24bit, pf32bit };
+
+class TPen {
+public:
+  TColor Color = clBlack;
+  TPenStyle Style = psSolid;
+  int Width = 1;
+  TPenMode Mode = pmCopy;
+  void Assign(const TPen& other) { *this = other; }
+};
+
+class TBrush {
+public:
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+class TFont {
+public:
+  TColor Color = clBlack;
+  std::string Name = "Arial";
+  int Size = 8;  // points
+  TFontPitch Pitch = fpDefault;
+  void Assign(const TFont& other) { *this = other; }
+  // Character height in pixels at 96 dpi; setting it sets Size.
+  int Height() const;
+  void SetHeight(int pixels);
+};
+
+// A picture held in memory. Empty until given contents.
+class TBitmap {
+public:
+  TBitmap() = default;
+  TBitmap(int width, int height, TPixelFormat format = pf24bit);
+  explicit TBitmap(QImage image) : FImage(std::move(image)) {}
+
+  int Width() const { return FImage.width(); }
+  int Height() const { return FImage.height(); }
+  bool Empty() const { return FImage.isNull() || Width() == 0 || Height() == 0; }
+  TPixelFormat PixelFormat() const;
+  void Assign(const TBitmap* other);  // nullptr empties
+  void SetSize(int width, int height);
+  // Loads a bitmap resource embedded in the program by name; false if absent.
+  bool LoadFromResourceName(const std::string& name);
+  bool LoadFromFile(const std::string& path);
+  TColor Pixel(int x, int y) const;
+  void SetPixel(int x, int y, TColor color);
+
+  const QImage& Image() const { return FImage; }
+  QImage& Image() { return FImage; }
+
+private:
+  QImage FImage;
+};
+
+// Draws into an image in its owner's coordinates. Clipping is a region kept on
+// a stack: SaveClip pushes the current one, RestoreClip pops it. Every drawing
+// call reports the rectangle it touched to its owner, which shows it on screen.
+class TCanvas {
+public:
+  explicit TCanvas(QImage* target = nullptr);
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+  TCopyMode CopyMode = cmSrcCopy;
+
+  void FillRect(const TRect& rect);
+  void Rectangle(const TRect& rect);  // pen outline, brush fill
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);  // the end point is not drawn
+  void Polyline(const std::vector<TPoint>& points);
+  void Draw(int x, int y, const TBitmap& bitmap);
+  void CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
+  void TextOut(int x, int y, const std::string& text);  // top-left at (x, y)
+  int TextHeight(const std::string& text) const;
+  int TextWidth(const std::string& text) const;
+
+  void SaveClip();
+  void RestoreClip();
+  void IntersectClipRect(const TRect& rect);
+  void ExcludeClipRect(const TRect& rect);
+  // Everything paintable: no clipping.
+  void ResetClip();
+
+  QImage* Target() const { return FTarget; }
+  void SetTarget(QImage* target);
+  // Called with every rectangle a drawing step touched.
+  std::function<void(const TRect&)> OnChanged;
+
+private:
+  QRegion FClip;
+  bool FClipped = false;
+  std::vector<std::pair<QRegion, bool>> FClipStack;
+  QImage* FTarget;
+  TPoint FPenPos;
+};

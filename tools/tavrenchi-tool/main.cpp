@@ -1,0 +1,37 @@
+#include "tools/tavrenchi-tool/Commands.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+namespace {
+
+const char* const kUsage =
+    "usage: tavrenchi-tool legal FEN\n"
+    "       tavrenchi-tool play FEN MOVE...\n"
+    "       tavrenchi-tool perft DEPTH FEN\n"
+    "       tavrenchi-tool search DEPTH FEN\n"
+    "       tavrenchi-tool bench\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // The board is a widget; the tool never shows it.
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+
+  const std::map<std::string, int (*)(const Args&)> commands = {
+      {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch}, {"bench", RunBench}};
+  if (argc < 2 || !commands.contains(argv[1])) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  try {
+    return commands.at(argv[1])(Args(argv + 2, argv + argc));
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "tavrenchi-tool: %s\n", error.what());
+    return 2;
+  }
+}
