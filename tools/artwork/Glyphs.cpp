@@ -69,4 +69,12 @@ Coverage Dilate(const Coverage& coverage, int radius) {
   return grown;
 }
 
+Coverage Erode(const Coverage& coverage, int radius) {
+  Coverage eroded = coverage.copy();
+  eroded.invertPixels();
+  eroded = Dilate(eroded, radius);
+  eroded.invertPixels();
+  return eroded;
+}
+
 }  // namespace artwork

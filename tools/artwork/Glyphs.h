@@ -9,9 +9,11 @@ namespace artwork {
 
 // Piece kinds in the column order of a piece set ("PNBRQK").
 enum class Kind { Pawn, Knight, Bishop, Rook, Queen, King };
-inline constexpr std::array kKinds = {Kind::Pawn, Kind::Knight, Kind::Bishop, Kind::Rook, Kind::Queen, Kind::King};
+inline constexpr std::array kKinds = {Kind::Pawn, Kind::Knight, Kind::Bishop,
+                                      Kind::Rook, Kind::Queen,  Kind::King};
 
-// The chess glyph of a kind at an em size, baseline at y = 0: the outlined (white) or the solid (black) symbol.
+// The chess glyph of a kind at an em size, baseline at y = 0: the outlined (white) or the solid (black)
+// symbol.
 QPainterPath OutlineGlyph(Kind kind, qreal em);
 QPainterPath SolidGlyph(Kind kind, qreal em);
 
@@ -24,8 +26,9 @@ Coverage Rasterise(const QPainterPath& path, QSize size);
 // The coverage with its enclosed holes filled: everything not reachable from the border through empty pixels.
 Coverage FillHoles(const Coverage& coverage);
 
-// The coverage grown by a disc of the given radius.
+// The coverage grown or shrunk by a disc of the given radius.
 Coverage Dilate(const Coverage& coverage, int radius);
+Coverage Erode(const Coverage& coverage, int radius);
 
 inline bool Covered(const Coverage& coverage, int x, int y) { return coverage.constScanLine(y)[x] != 0; }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+namespace artwork {
+
+// A piece-set picture: 6 columns (pawn, knight, bishop, rook, queen, king) by 4 rows (white pieces, their
+// masks, black pieces, their masks) of square cells. Masks are black silhouettes on pure white, which the
+// board treats as transparent; the image cells show the given background (the queen cells their own).
+QImage PieceSet(int cell, QColor background, QColor queenBackground);
+
+}  // namespace artwork
