@@ -4,9 +4,13 @@
 #include "platform/Types.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include <string>
+
+// The toolkit's pointer shape for a cursor.
+Qt::CursorShape CursorShape(TCursor cursor);
 
 // A windowless-style control: it draws through its Canvas into a backing image
 // in its own coordinates. Drawing is immediate and each step schedules the
@@ -22,7 +26,7 @@
 // gets DragDrop on release, otherwise the source gets DragCanceled; then the
 // source's DoEndDrag fires OnEndDrag.
 class TGraphicControl : public QWidget {
-public:
+ public:
   explicit TGraphicControl(QWidget* parent = nullptr);
   ~TGraphicControl() override;
 
@@ -75,6 +79,7 @@ public:
   TStartDragEvent OnStartDrag;
 
   // Drag-and-drop entry points, called by the drag machinery.
+  void NotifyStartDrag() { DoStartDrag(); }
   void NotifyDragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
     DragOver(source, x, y, state, accept);
   }
@@ -82,7 +87,7 @@ public:
   void NotifyDragCanceled() { DragCanceled(); }
   void NotifyEndDrag(TObject* target, int x, int y) { DoEndDrag(target, x, y); }
 
-protected:
+ protected:
   virtual void Paint() {}
   // Every message the control receives passes here; the base handles it.
   virtual bool WndProc(QEvent* event);
@@ -96,6 +101,7 @@ protected:
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
   virtual void DragCanceled() {}
+  virtual void DoStartDrag();
   virtual void DoEndDrag(TObject* target, int x, int y);
 
   bool event(QEvent* event) override;
@@ -107,15 +113,22 @@ protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-private:
+ private:
   void RequestPaint();
   void ScheduleFlush(const TRect& rect);
+  void SyncBackingSize();
+  void ReleaseButton(TMouseButton button, TShiftState shift, QPoint pos);
 
   QImage FBacking;
+  QRegion FDirty;  // drawn but not yet on screen
   TCanvas FCanvas;
   TCursor FCursor = crDefault;
+  QPoint FLastPos;  // pointer position of the last mouse message
   bool FLoading = false;
   bool FDesigning = false;
+  bool FShown = false;
   bool FPaintRequested = false;
-  bool FClickPending = false;
+  bool FLeftDown = false;
+  bool FClickPending = false;  // a left press on us awaits its release
+  bool FLeftUpFaked = false;   // BeginDrag released the left button already
 };

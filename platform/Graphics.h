@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QRegion>
 
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +19,7 @@ enum TCopyMode : std::uint8_t { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
 enum TPixelFormat : std::uint8_t { pf8bit, pf24bit, pf32bit };
 
 class TPen {
-public:
+ public:
   TColor Color = clBlack;
   TPenStyle Style = psSolid;
   int Width = 1;
@@ -28,13 +28,13 @@ public:
 };
 
 class TBrush {
-public:
+ public:
   TColor Color = clWhite;
   TBrushStyle Style = bsSolid;
 };
 
 class TFont {
-public:
+ public:
   TColor Color = clBlack;
   std::string Name = "Arial";
   int Size = 8;  // points
@@ -47,7 +47,7 @@ public:
 
 // A picture held in memory. Empty until given contents.
 class TBitmap {
-public:
+ public:
   TBitmap() = default;
   TBitmap(int width, int height, TPixelFormat format = pf24bit);
   explicit TBitmap(QImage image) : FImage(std::move(image)) {}
@@ -58,7 +58,8 @@ public:
   TPixelFormat PixelFormat() const;
   void Assign(const TBitmap* other);  // nullptr empties
   void SetSize(int width, int height);
-  // Loads a bitmap resource embedded in the program by name; false if absent.
+  // Loads a bitmap embedded in the program by name: the Qt resource
+  // ":/bitmaps/<name>.bmp". False, leaving the bitmap as it was, if absent.
   bool LoadFromResourceName(const std::string& name);
   bool LoadFromFile(const std::string& path);
   TColor Pixel(int x, int y) const;
@@ -67,15 +68,17 @@ public:
   const QImage& Image() const { return FImage; }
   QImage& Image() { return FImage; }
 
-private:
+ private:
   QImage FImage;
 };
 
 // Draws into an image in its owner's coordinates. Clipping is a region kept on
 // a stack: SaveClip pushes the current one, RestoreClip pops it. Every drawing
 // call reports the rectangle it touched to its owner, which shows it on screen.
+class QPainter;
+
 class TCanvas {
-public:
+ public:
   explicit TCanvas(QImage* target = nullptr);
 
   TPen Pen;
@@ -88,7 +91,9 @@ public:
   void MoveTo(int x, int y);
   void LineTo(int x, int y);  // the end point is not drawn
   void Polyline(const std::vector<TPoint>& points);
-  void Draw(int x, int y, const TBitmap& bitmap);
+  void Draw(int x, int y, const TBitmap& bitmap);  // through CopyMode
+  // Draws a picture with its alpha channel over the canvas, whatever CopyMode.
+  void DrawPicture(int x, int y, const QImage& picture);
   void CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
   void TextOut(int x, int y, const std::string& text);  // top-left at (x, y)
   int TextHeight(const std::string& text) const;
@@ -106,10 +111,15 @@ public:
   // Called with every rectangle a drawing step touched.
   std::function<void(const TRect&)> OnChanged;
 
-private:
+ private:
+  // Runs draw on a painter clipped to the current region, then reports the
+  // part of bounds that the clip and the target let through.
+  void Paint(const QRect& bounds, const std::function<void(QPainter&)>& draw);
+  // Pen strokes along the points; a thin pen leaves out the last point.
+  void StrokePolyline(QPainter& painter, const std::vector<TPoint>& points) const;
+
   QRegion FClip;
-  bool FClipped = false;
-  std::vector<std::pair<QRegion, bool>> FClipStack;
+  std::vector<QRegion> FClipStack;
   QImage* FTarget;
   TPoint FPenPos;
 };

@@ -4,19 +4,23 @@
 
 #include <QTimer>
 
+// A periodic timer. It runs while it is enabled, has a positive interval and
+// a handler; every change of these starts its period afresh.
 class TTimer {
-public:
-  TTimer();
+ public:
+  explicit TTimer(TObject* owner = nullptr);
   int Interval() const { return FInterval; }
   void SetInterval(int milliseconds);
   bool Enabled() const { return FEnabled; }
   void SetEnabled(bool enabled);
-  TNotifyEvent OnTimer;
+  const TNotifyEvent& OnTimer() const { return FOnTimer; }
+  void SetOnTimer(TNotifyEvent handler);
   TObject* Owner = nullptr;  // passed as Sender
 
-private:
+ private:
   void Update();
   QTimer FTimer;
+  TNotifyEvent FOnTimer;
   int FInterval = 1000;
   bool FEnabled = true;
 };
