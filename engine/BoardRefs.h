@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Thread.h"
+
+#include <cstdint>
+
+// The board fields the engine reads in place, at the start of a cycle or a search.
+struct TBoardRefs {
+  const char* Board;  // 66 chars: '_' at [0], squares a8..h1 at [1..64], '\0' at [65]
+  const bool& WhiteToMove;
+  const std::uint8_t& CastlingAllowed;  // bits 1 white king-side, 2 white queen-side, 4 and 8 black's
+  const std::uint8_t& EnPassant;        // square ordinal: 0 none, 1..64 a8..h1
+  const bool& ComputerPlaysWhite;
+  const bool& ComputerPlaysBlack;
+  const int& SearchDepth;
+  const TThreadPriority& ThinkingPriority;
+};

@@ -1,0 +1,125 @@
+#include "engine/ChessThread.h"
+#include "engine/Tables.h"
+
+#include <bit>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+struct TRookMove {
+  int From;
+  int To;
+};
+
+// The rook that goes with the king, by the king's target square.
+constexpr TRookMove CastlingRook(int kingTo) {
+  switch (kingTo) {
+    case 62:
+      return {63, 61};
+    case 58:
+      return {56, 59};
+    case 6:
+      return {7, 5};
+    default:
+      return {0, 3};
+  }
+}
+
+}  // namespace
+
+// The king may not castle out of, through or into check; b1 and b8 must be
+// empty but may be attacked.
+bool TChessThread::CastlingAllowedNow(int to) const {
+  if (InCheck(FSide)) return false;
+  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
+  const auto emptyAndSafe = [&](int square) {
+    return !(occupied & SquareBit(square)) && !IsAttacked(square, FXSide);
+  };
+  switch (to) {
+    case 62:
+      return emptyAndSafe(61) && emptyAndSafe(62);
+    case 58:
+      return !(occupied & SquareBit(57)) && emptyAndSafe(58) && emptyAndSafe(59);
+    case 6:
+      return emptyAndSafe(5) && emptyAndSafe(6);
+    case 2:
+      return !(occupied & SquareBit(1)) && emptyAndSafe(2) && emptyAndSafe(3);
+    default:
+      return false;
+  }
+}
+
+bool TChessThread::MakeMove(TEngineMove move) {
+  const int from = move.From;
+  const int to = move.To;
+  if ((move.Flags & mfCastle) && !CastlingAllowedNow(to)) return false;
+
+  FUndo[FPly] = {move, FPiece[to], FCastle, FEpSquare, FHalfMoves};
+  ++FPly;
+  FCastle &= CastleMask[from] & CastleMask[to];
+  FEpSquare = (move.Flags & mfDoubleStep) ? (FSide == White ? to + 8 : to - 8) : NoSquare;
+  FHalfMoves = (move.Flags & (mfCapture | mfPawn)) ? 0 : FHalfMoves + 1;
+
+  const int piece = (move.Flags & mfPromotion) ? move.Promotion : FPiece[from];
+  ClearSquare(to);
+  PutPiece(to, FSide, piece);
+  ClearSquare(from);
+  if (move.Flags & mfEnPassant) ClearSquare(FSide == White ? to + 8 : to - 8);
+  if (move.Flags & mfCastle) {
+    const TRookMove rook = CastlingRook(to);
+    ClearSquare(rook.From);
+    PutPiece(rook.To, FSide, Rook);
+  }
+  std::swap(FSide, FXSide);
+
+  if (InCheck(FXSide)) {
+    UnmakeMove();
+    return false;
+  }
+  return true;
+}
+
+void TChessThread::UnmakeMove() {
+  std::swap(FSide, FXSide);
+  --FPly;
+  const TUndoEntry& undo = FUndo[FPly];
+  FCastle = undo.Castle;
+  FEpSquare = undo.EpSquare;
+  FHalfMoves = undo.HalfMoves;
+
+  const TEngineMove move = undo.Move;
+  const int piece = (move.Flags & mfPromotion) ? Pawn : FPiece[move.To];
+  ClearSquare(move.To);
+  PutPiece(move.From, FSide, piece);
+  if (undo.Captured != Empty) PutPiece(move.To, FXSide, undo.Captured);
+  if (move.Flags & mfCastle) {
+    const TRookMove rook = CastlingRook(move.To);
+    ClearSquare(rook.To);
+    PutPiece(rook.From, FSide, Rook);
+  }
+  if (move.Flags & mfEnPassant) PutPiece(FSide == White ? move.To + 8 : move.To - 8, FXSide, Pawn);
+}
+
+// The first king of the side, in square order, as with several kings on the board.
+bool TChessThread::InCheck(int side) const {
+  const Bitboard kings = FPieceBits[side][King];
+  return kings && IsAttacked(std::countr_zero(kings), 1 - side);
+}
+
+// Looks outward from the square for each kind of attacker; the answer is the
+// same as stepping every piece of the side along its directions.
+bool TChessThread::IsAttacked(int square, int side) const {
+  const Bitboard* pieces = FPieceBits[side];
+  if ((PawnAttackers[side][square] & pieces[Pawn]) || (KnightTargets[square] & pieces[Knight]) ||
+      (KingTargets[square] & pieces[King]))
+    return true;
+  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
+  for (Bitboard sliders = BishopRays[square] & (pieces[Bishop] | pieces[Queen]); sliders;
+       sliders &= sliders - 1)
+    if (!(Between[square][std::countr_zero(sliders)] & occupied)) return true;
+  for (Bitboard sliders = RookRays[square] & (pieces[Rook] | pieces[Queen]); sliders; sliders &= sliders - 1)
+    if (!(Between[square][std::countr_zero(sliders)] & occupied)) return true;
+  return false;
+}

@@ -1,0 +1,140 @@
+#include "engine/ChessThread.h"
+#include "engine/Tables.h"
+
+#include <bit>
+
+using namespace engine;
+
+namespace {
+
+constexpr int CaptureScore = 1000000;
+
+}  // namespace
+
+// Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
+void TChessThread::GenerateMoves() {
+  FMoveLast[FPly] = FMoveFirst[FPly];
+  for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
+    const int square = std::countr_zero(own);
+    if (FPiece[square] == Pawn)
+      GeneratePawnMoves(square, false);
+    else
+      GeneratePieceMoves(square, false);
+  }
+  GenerateCastling();
+  GenerateEnPassant();
+  FMoveFirst[FPly + 1] = FMoveLast[FPly];
+}
+
+// Captures, en-passant captures and promotion pushes, in the order of GenerateMoves.
+void TChessThread::GenerateCaptures() {
+  FMoveLast[FPly] = FMoveFirst[FPly];
+  for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
+    const int square = std::countr_zero(own);
+    if (FPiece[square] == Pawn)
+      GeneratePawnMoves(square, true);
+    else
+      GeneratePieceMoves(square, true);
+  }
+  GenerateEnPassant();
+  FMoveFirst[FPly + 1] = FMoveLast[FPly];
+}
+
+// A pawn on its last rank has nowhere to go and is left alone.
+void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
+  const int file = FileOf(square);
+  if (FSide == White) {
+    if (square < 8) return;
+    if (file != 0 && FColor[square - 9] == Black) AddMove(square, square - 9, mfPawn | mfCapture);
+    if (file != 7 && FColor[square - 7] == Black) AddMove(square, square - 7, mfPawn | mfCapture);
+    if (FColor[square - 8] == Empty) {
+      if (!capturesOnly || square < 16) AddMove(square, square - 8, mfPawn);
+      if (!capturesOnly && square >= 48 && FColor[square - 16] == Empty)
+        AddMove(square, square - 16, mfPawn | mfDoubleStep);
+    }
+  } else {
+    if (square >= 56) return;
+    if (file != 0 && FColor[square + 7] == White) AddMove(square, square + 7, mfPawn | mfCapture);
+    if (file != 7 && FColor[square + 9] == White) AddMove(square, square + 9, mfPawn | mfCapture);
+    if (FColor[square + 8] == Empty) {
+      if (!capturesOnly || square >= 48) AddMove(square, square + 8, mfPawn);
+      if (!capturesOnly && square <= 15 && FColor[square + 16] == Empty)
+        AddMove(square, square + 16, mfPawn | mfDoubleStep);
+    }
+  }
+}
+
+void TChessThread::GeneratePieceMoves(int square, bool capturesOnly) {
+  const int piece = FPiece[square];
+  for (int d = 0; d < DirectionCount[piece]; ++d) {
+    const int offset = Directions[piece][d];
+    for (int next = Step(square, offset); next != NoSquare; next = Step(next, offset)) {
+      if (FColor[next] != Empty) {
+        if (FColor[next] == FXSide) AddMove(square, next, mfCapture);
+        break;
+      }
+      if (!capturesOnly) AddMove(square, next, 0);
+      if (!Slides[piece]) break;
+    }
+  }
+}
+
+// Only with the king and the rook on their squares: rights taken from the board
+// as they come must not move pieces that are not there.
+void TChessThread::GenerateCastling() {
+  const auto hasPiece = [this](int square, int color, int piece) {
+    return FColor[square] == color && FPiece[square] == piece;
+  };
+  if (FSide == White) {
+    if (!hasPiece(60, White, King)) return;
+    if ((FCastle & crWhiteKingSide) && hasPiece(63, White, Rook)) AddMove(60, 62, mfCastle);
+    if ((FCastle & crWhiteQueenSide) && hasPiece(56, White, Rook)) AddMove(60, 58, mfCastle);
+  } else {
+    if (!hasPiece(4, Black, King)) return;
+    if ((FCastle & crBlackKingSide) && hasPiece(7, Black, Rook)) AddMove(4, 6, mfCastle);
+    if ((FCastle & crBlackQueenSide) && hasPiece(0, Black, Rook)) AddMove(4, 2, mfCastle);
+  }
+}
+
+// Only onto an empty target on the right rank with the enemy pawn behind it, so
+// that an en-passant square taken from the board as it comes stays harmless.
+void TChessThread::GenerateEnPassant() {
+  const int target = FEpSquare;
+  if (target == NoSquare) return;
+  const int file = FileOf(target);
+  const auto isPawn = [this](int square, int color) {
+    return FColor[square] == color && FPiece[square] == Pawn;
+  };
+  if (FColor[target] != Empty) return;
+  if (FSide == White) {
+    if (RowOf(target) != 2 || !isPawn(target + 8, Black)) return;
+    if (file != 0 && isPawn(target + 7, White)) AddMove(target + 7, target, mfPawn | mfCapture | mfEnPassant);
+    if (file != 7 && isPawn(target + 9, White)) AddMove(target + 9, target, mfPawn | mfCapture | mfEnPassant);
+  } else {
+    if (RowOf(target) != 5 || !isPawn(target - 8, White)) return;
+    if (file != 0 && isPawn(target - 9, Black)) AddMove(target - 9, target, mfPawn | mfCapture | mfEnPassant);
+    if (file != 7 && isPawn(target - 7, Black)) AddMove(target - 7, target, mfPawn | mfCapture | mfEnPassant);
+  }
+}
+
+// Captures by the most valuable victim, then the cheapest attacker (an
+// en-passant target is empty and scores 60); quiet moves by their history.
+void TChessThread::AddMove(int from, int to, int flags) {
+  if ((flags & mfPawn) && (FSide == White ? to < 8 : to >= 56)) {
+    AddPromotions(from, to, flags);
+    return;
+  }
+  TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
+  entry.Move = {std::uint8_t(from), std::uint8_t(to), 0, std::uint8_t(flags)};
+  entry.Score =
+      (flags & mfCapture) ? CaptureScore + 10 * FPiece[to] - FPiece[from] : FHistoryCounts[from][to];
+}
+
+void TChessThread::AddPromotions(int from, int to, int flags) {
+  for (int piece = Knight; piece <= Queen; ++piece) {
+    TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
+    entry.Move = {std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),
+                  std::uint8_t(flags | mfPromotion)};
+    entry.Score = CaptureScore + 10 * piece;
+  }
+}

@@ -1,0 +1,133 @@
+#include "engine/ChessThread.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+constexpr int PVBonus = 10000000;
+
+}  // namespace
+
+// Iterative deepening: the shallower iterations only feed the move ordering of
+// the deeper ones, through the principal variation and the history counters.
+bool TChessThread::Think() {
+  LoadPosition();
+  PrepareEvaluation();
+  std::fill(&FHistoryCounts[0][0], &FHistoryCounts[0][0] + 64 * 64, 0);
+  FNodes = 0;
+  const int depth = std::max(FRefs.SearchDepth, 1);
+  for (int iteration = 1; iteration <= depth && !FCancel; ++iteration) {
+    FFollowPV = true;
+    const int score = Search(-MateScore, MateScore, iteration);
+    if (OnIteration && !FCancel) OnIteration(iteration, score);
+  }
+  // Every legal move scores above the window's floor, so an empty line means
+  // there was no move: the previous search's move must not be played.
+  return FPVLength[0] > 0;
+}
+
+// The move list and the stacks end here; such a node is evaluated as it stands.
+bool TChessThread::RoomToGenerate() const {
+  return FPly < MaxPly - 1 && FMoveFirst[FPly] + MaxMovesPerPosition <= MaxMoves;
+}
+
+// Fail-hard alpha-beta with a one-ply check extension.
+int TChessThread::Search(int alpha, int beta, int depth) {
+  if (FCancel.load(std::memory_order_relaxed)) return 0;
+  if (depth == 0) return Quiesce(alpha, beta);
+  ++FNodes;
+  FPVLength[FPly] = FPly;
+  if (!RoomToGenerate()) return Evaluate();
+
+  const bool inCheck = InCheck(FSide);
+  if (inCheck) ++depth;
+  GenerateMoves();
+  if (FFollowPV) MarkPVMove();
+
+  bool legal = false;
+  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly] && !FCancel.load(std::memory_order_relaxed); ++i) {
+    PickNextMove(i);
+    const TEngineMove move = FMoves[i].Move;
+    if (!MakeMove(move)) continue;
+    legal = true;
+    const int score = -Search(-beta, -alpha, depth - 1);
+    UnmakeMove();
+    if (score > alpha) {
+      FHistoryCounts[move.From][move.To] += depth;
+      if (score >= beta) return beta;
+      alpha = score;
+      UpdatePV(move);
+    }
+  }
+  if (!legal) return inCheck ? -MateScore + FPly : 0;
+  if (FHalfMoves > 100) return 0;
+  return alpha;
+}
+
+// Captures and promotions until the position is quiet; every move when in
+// check, so that mates at the horizon are seen.
+int TChessThread::Quiesce(int alpha, int beta) {
+  ++FNodes;
+  FPVLength[FPly] = FPly;
+  if (!RoomToGenerate()) return Evaluate();
+
+  const bool inCheck = InCheck(FSide);
+  if (inCheck) {
+    GenerateMoves();
+  } else {
+    const int standPat = Evaluate();
+    if (standPat >= beta) return beta;
+    if (standPat > alpha) alpha = standPat;
+    GenerateCaptures();
+  }
+  if (FFollowPV) MarkPVMove();
+
+  bool legal = false;
+  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
+    PickNextMove(i);
+    const TEngineMove move = FMoves[i].Move;
+    if (!MakeMove(move)) continue;
+    legal = true;
+    const int score = -Quiesce(-beta, -alpha);
+    UnmakeMove();
+    if (score > alpha) {
+      if (score >= beta) return beta;
+      alpha = score;
+      UpdatePV(move);
+    }
+  }
+  if (inCheck && !legal) return -MateScore + FPly;
+  return alpha;
+}
+
+// Puts the move that continues the previous principal variation first.
+void TChessThread::MarkPVMove() {
+  FFollowPV = false;
+  const TEngineMove pvMove = FPV[0][FPly];
+  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
+    if (FMoves[i].Move.SameSquares(pvMove)) {
+      FMoves[i].Score += PVBonus;
+      FFollowPV = true;
+      return;
+    }
+  }
+}
+
+// Selection instead of sorting: after a cutoff the rest is never ordered. The
+// earliest of equal scores comes first.
+void TChessThread::PickNextMove(int index) {
+  int best = index;
+  for (int i = index + 1; i < FMoveLast[FPly]; ++i)
+    if (FMoves[i].Score > FMoves[best].Score) best = i;
+  std::swap(FMoves[index], FMoves[best]);
+}
+
+void TChessThread::UpdatePV(TEngineMove move) {
+  const int ply = FPly;
+  FPV[ply][ply] = move;
+  for (int j = ply + 1; j < FPVLength[ply + 1]; ++j) FPV[ply][j] = FPV[ply + 1][j];
+  FPVLength[ply] = FPVLength[ply + 1];
+}

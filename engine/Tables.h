@@ -1,0 +1,129 @@
+#pragma once
+
+#include "engine/Types.h"
+
+#include <array>
+
+// Movement tables, built at compile time.
+namespace engine {
+
+// 12 rows of 10 cells around the board: a step that leaves the board lands on -1.
+inline constexpr std::array<int, 120> BoardFrame = [] {
+  std::array<int, 120> frame{};
+  frame.fill(NoSquare);
+  for (int square = 0; square < 64; ++square) frame[21 + 10 * RowOf(square) + FileOf(square)] = square;
+  return frame;
+}();
+
+inline constexpr std::array<int, 64> FrameIndex = [] {
+  std::array<int, 64> index{};
+  for (int square = 0; square < 64; ++square) index[square] = 21 + 10 * RowOf(square) + FileOf(square);
+  return index;
+}();
+
+// The square one frame step away, or NoSquare.
+constexpr int Step(int square, int offset) { return BoardFrame[FrameIndex[square] + offset]; }
+
+inline constexpr std::array<int, 6> DirectionCount = {0, 8, 4, 4, 8, 8};
+inline constexpr std::array<bool, 6> Slides = {false, false, true, true, true, false};
+inline constexpr std::array<std::array<int, 8>, 6> Directions = {{
+    {0, 0, 0, 0, 0, 0, 0, 0},
+    {-21, -19, -12, -8, 8, 12, 19, 21},
+    {-11, -9, 9, 11, 0, 0, 0, 0},
+    {-10, -1, 1, 10, 0, 0, 0, 0},
+    {-11, -10, -9, -1, 1, 9, 10, 11},
+    {-11, -10, -9, -1, 1, 9, 10, 11},
+}};
+
+// ANDed into the castling rights for both squares of every move.
+inline constexpr std::array<int, 64> CastleMask = [] {
+  std::array<int, 64> mask{};
+  mask.fill(15);
+  mask[0] = 15 & ~crBlackQueenSide;
+  mask[4] = 15 & ~(crBlackKingSide | crBlackQueenSide);
+  mask[7] = 15 & ~crBlackKingSide;
+  mask[56] = 15 & ~crWhiteQueenSide;
+  mask[60] = 15 & ~(crWhiteKingSide | crWhiteQueenSide);
+  mask[63] = 15 & ~crWhiteKingSide;
+  return mask;
+}();
+
+inline constexpr std::array<int, 6> PieceValue = {100, 300, 300, 500, 900, 10000};
+
+// Attack sets derived from the frame steps above, so that the attack test can
+// look outward from the target instead of scanning the board for attackers.
+
+constexpr Bitboard StepTargets(int square, int piece) {
+  Bitboard targets = 0;
+  for (int d = 0; d < DirectionCount[piece]; ++d) {
+    const int next = Step(square, Directions[piece][d]);
+    if (next != NoSquare) targets |= SquareBit(next);
+  }
+  return targets;
+}
+
+inline constexpr std::array<Bitboard, 64> KnightTargets = [] {
+  std::array<Bitboard, 64> targets{};
+  for (int square = 0; square < 64; ++square) targets[square] = StepTargets(square, Knight);
+  return targets;
+}();
+
+inline constexpr std::array<Bitboard, 64> KingTargets = [] {
+  std::array<Bitboard, 64> targets{};
+  for (int square = 0; square < 64; ++square) targets[square] = StepTargets(square, King);
+  return targets;
+}();
+
+// PawnAttackers[side][s]: the squares from which a pawn of side attacks s.
+// A white pawn attacks one row up (frame -11 and -9), a black pawn one row down.
+inline constexpr std::array<std::array<Bitboard, 64>, 2> PawnAttackers = [] {
+  std::array<std::array<Bitboard, 64>, 2> attackers{};
+  for (int square = 0; square < 64; ++square) {
+    for (int offset : {9, 11}) {
+      if (const int from = Step(square, offset); from != NoSquare)
+        attackers[White][square] |= SquareBit(from);
+      if (const int from = Step(square, -offset); from != NoSquare)
+        attackers[Black][square] |= SquareBit(from);
+    }
+  }
+  return attackers;
+}();
+
+// Every square a slider of that kind could reach from s on an empty board.
+constexpr Bitboard RayTargets(int square, int piece) {
+  Bitboard targets = 0;
+  for (int d = 0; d < DirectionCount[piece]; ++d)
+    for (int next = Step(square, Directions[piece][d]); next != NoSquare;
+         next = Step(next, Directions[piece][d]))
+      targets |= SquareBit(next);
+  return targets;
+}
+
+inline constexpr std::array<Bitboard, 64> BishopRays = [] {
+  std::array<Bitboard, 64> rays{};
+  for (int square = 0; square < 64; ++square) rays[square] = RayTargets(square, Bishop);
+  return rays;
+}();
+
+inline constexpr std::array<Bitboard, 64> RookRays = [] {
+  std::array<Bitboard, 64> rays{};
+  for (int square = 0; square < 64; ++square) rays[square] = RayTargets(square, Rook);
+  return rays;
+}();
+
+// Between[a][b]: the squares strictly between a and b when they share a line, else 0.
+inline constexpr std::array<std::array<Bitboard, 64>, 64> Between = [] {
+  std::array<std::array<Bitboard, 64>, 64> between{};
+  for (int from = 0; from < 64; ++from) {
+    for (int offset : Directions[Queen]) {
+      Bitboard passed = 0;
+      for (int next = Step(from, offset); next != NoSquare; next = Step(next, offset)) {
+        between[from][next] = passed;
+        passed |= SquareBit(next);
+      }
+    }
+  }
+  return between;
+}();
+
+}  // namespace engine
