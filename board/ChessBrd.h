@@ -191,6 +191,9 @@ private:
   bool RookMoveOk(Square from, Square to) const;
   bool QueenMoveOk(Square from, Square to) const;
   bool KingMoveOk(Square from, Square to) const;
+  bool MovementRuleOk(Square from, Square to) const;
+  bool SlideOk(Square from, Square to, bool diagonal) const;
+  bool KingAttackedAfter(char king, Square from, Square to) const;
 
   // Engine hand-off (main thread).
   void EngineIdle();
@@ -201,6 +204,13 @@ private:
 
   MoveInfo& Slot(int moveNumber, bool whiteToMove);
   const MoveInfo& Slot(int moveNumber, bool whiteToMove) const;
+
+  // Game record helpers: every change of the record goes through these.
+  bool InRecord(int moveNumber, bool whiteToMove) const;
+  void StartRecord();
+  void RecordHalfMove(Square from, Square to);
+  void OpenRecordEnd();
+  void CloseRecordEnd();
 
   // Position and game state.
   char FBoard[66];
@@ -219,6 +229,16 @@ private:
   bool FFirstWhiteToMove = true;
   int FLastMove = 1;
   bool FLastWhiteToMove = true;
+  // The repetition test's answer for one shown position and record version:
+  // every candidate move of a position asks it again.
+  unsigned FRecordVersion = 0;
+  struct RepetitionMemo {
+    int Move = 0;
+    bool WhiteToMove = true;
+    unsigned RecordVersion = 0;
+    bool Repeated = false;
+  };
+  mutable RepetitionMemo FRepetitionMemo;
 
   // Engine.
   std::unique_ptr<TChessThread> FThread;
