@@ -1,6 +1,6 @@
 #include "tools/artwork/Palette.h"
 
-#include <QHash>
+#include <unordered_map>
 
 #include <algorithm>
 #include <vector>
@@ -65,32 +65,43 @@ int Distance(QRgb a, QRgb b) {
   return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
 }
 
-}  // namespace
-
-QImage ToIndexed8(const QImage& image, const QList<QRgb>& exactColours) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  QHash<QRgb, int> histogram;
-  for (int y = 0; y < rgb.height(); ++y)
-    for (int x = 0; x < rgb.width(); ++x) {
-      const QRgb colour = rgb.pixel(x, y);
-      if (!exactColours.contains(colour)) ++histogram[colour];
-    }
-
-  std::vector<Box> boxes(1);
-  for (auto it = histogram.cbegin(); it != histogram.cend(); ++it) boxes[0].push_back({it.key(), it.value()});
-  if (boxes[0].empty()) boxes.clear();
-  while (int(boxes.size()) + exactColours.size() < 256) {
-    auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
-      return (a.size() > 1 ? WidestChannel(a).width : -1) < (b.size() > 1 ? WidestChannel(b).width : -1);
-    });
+// Splits the colours into at most the given number of boxes, always the widest box next.
+std::vector<Box> MedianCut(Box colours, int boxCount) {
+  std::vector<Box> boxes;
+  if (!colours.empty()) boxes.push_back(std::move(colours));
+  auto width = [](const Box& box) { return box.size() > 1 ? WidestChannel(box).width : -1; };
+  while (int(boxes.size()) < boxCount) {
+    auto widest = std::max_element(boxes.begin(), boxes.end(),
+                                   [&](const Box& a, const Box& b) { return width(a) < width(b); });
     if (widest == boxes.end() || widest->size() < 2) break;
     auto [low, high] = Split(std::move(*widest));
     *widest = std::move(low);
     boxes.push_back(std::move(high));
   }
+  return boxes;
+}
 
+// The image's colours other than the exact ones, with their pixel counts, in a fixed order.
+Box OtherColours(const QImage& rgb, const QList<QRgb>& exactColours) {
+  std::unordered_map<QRgb, int> histogram;
+  for (int y = 0; y < rgb.height(); ++y)
+    for (int x = 0; x < rgb.width(); ++x)
+      if (!exactColours.contains(rgb.pixel(x, y))) ++histogram[rgb.pixel(x, y)];
+  Box colours;
+  for (const auto& [colour, count] : histogram) colours.push_back({colour, count});
+  // The hash order is arbitrary; sorting keeps the palette the same from run to run.
+  std::sort(colours.begin(), colours.end(),
+            [](const Weighted& a, const Weighted& b) { return a.colour < b.colour; });
+  return colours;
+}
+
+}  // namespace
+
+QImage ToIndexed8(const QImage& image, const QList<QRgb>& exactColours) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
   QList<QRgb> palette = exactColours;
-  for (const Box& box : boxes) palette.append(Mean(box));
+  for (const Box& box : MedianCut(OtherColours(rgb, exactColours), 256 - exactColours.size()))
+    palette.append(Mean(box));
 
   QImage indexed(rgb.size(), QImage::Format_Indexed8);
   indexed.setColorTable(palette);

@@ -80,39 +80,57 @@ Cell Draw(Kind kind, bool black, int cell) {
   return result;
 }
 
-// Averages the hi-res cell down. A pixel is opaque when at least half of it is covered; its colour then
-// mixes only piece colours (the edge colour stands outside), so no background fringe shows on the board.
-void Reduce(const Cell& hiRes, QColor background, QImage& image, QImage& mask, QPoint imageAt,
-            QPoint maskAt) {
-  const int cell = hiRes.shape.width() / kSupersample;
-  const int samples = kSupersample * kSupersample;
-  for (int y = 0; y < cell; ++y)
-    for (int x = 0; x < cell; ++x) {
-      int covered = 0, r = 0, g = 0, b = 0;
-      for (int sy = y * kSupersample; sy < (y + 1) * kSupersample; ++sy)
-        for (int sx = x * kSupersample; sx < (x + 1) * kSupersample; ++sx) {
-          const QRgb c = hiRes.image.pixel(sx, sy);
-          covered += Covered(hiRes.shape, sx, sy);
-          r += qRed(c), g += qGreen(c), b += qBlue(c);
-        }
-      const bool opaque = 2 * covered >= samples;
-      image.setPixel(imageAt + QPoint(x, y),
-                     opaque ? qRgb(r / samples, g / samples, b / samples) : background.rgb());
-      mask.setPixel(maskAt + QPoint(x, y), opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+// The mean colour of the hi-res pixels behind one final pixel and the share of them inside the piece.
+struct Sample {
+  QRgb colour;
+  qreal coverage;
+};
+
+Sample Average(const Cell& hiRes, int x, int y) {
+  constexpr int kSamples = kSupersample * kSupersample;
+  int covered = 0, r = 0, g = 0, b = 0;
+  for (int sy = y * kSupersample; sy < (y + 1) * kSupersample; ++sy)
+    for (int sx = x * kSupersample; sx < (x + 1) * kSupersample; ++sx) {
+      const QRgb c = hiRes.image.pixel(sx, sy);
+      covered += Covered(hiRes.shape, sx, sy);
+      r += qRed(c), g += qGreen(c), b += qBlue(c);
     }
+  return {qRgb(r / kSamples, g / kSamples, b / kSamples), qreal(covered) / kSamples};
 }
 
 }  // namespace
 
+// A pixel is opaque when at least half of it is covered; its colour then mixes only piece colours (the edge
+// colour stands outside), so no background fringe shows on the board.
 QImage PieceSet(int cell, QColor background, QColor queenBackground) {
   QImage set(6 * cell, 4 * cell, QImage::Format_RGB32);
   for (int colour = 0; colour < 2; ++colour)
     for (Kind kind : kKinds) {
-      const QPoint imageAt(int(kind) * cell, 2 * colour * cell);
-      Reduce(Draw(kind, colour == 1, cell), kind == Kind::Queen ? queenBackground : background, set, set,
-             imageAt, imageAt + QPoint(0, cell));
+      const Cell piece = Draw(kind, colour == 1, cell);
+      const QPoint imageAt(int(kind) * cell, 2 * colour * cell), maskAt = imageAt + QPoint(0, cell);
+      const QRgb under = (kind == Kind::Queen ? queenBackground : background).rgb();
+      for (int y = 0; y < cell; ++y)
+        for (int x = 0; x < cell; ++x) {
+          const Sample sample = Average(piece, x, y);
+          const bool opaque = sample.coverage >= 0.5;
+          set.setPixel(imageAt + QPoint(x, y), opaque ? sample.colour : under);
+          set.setPixel(maskAt + QPoint(x, y), opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        }
     }
   return set;
+}
+
+QImage PieceArt(Kind kind, bool black, int side) {
+  const Cell piece = Draw(kind, black, side);
+  QImage art(side, side, QImage::Format_ARGB32);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const Sample sample = Average(piece, x, y);
+      art.setPixel(x, y,
+                   qRgba(qRed(sample.colour), qGreen(sample.colour), qBlue(sample.colour),
+                         qRound(255 * sample.coverage)));
+    }
+  return art;
 }
 
 }  // namespace artwork

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/artwork/Glyphs.h"
+
 #include <QColor>
 #include <QImage>
 
@@ -9,5 +11,8 @@ namespace artwork {
 // masks, black pieces, their masks) of square cells. Masks are black silhouettes on pure white, which the
 // board treats as transparent; the image cells show the given background (the queen cells their own).
 QImage PieceSet(int cell, QColor background, QColor queenBackground);
+
+// One piece drawn as in the sets, antialiased on transparency, in a square of the given side.
+QImage PieceArt(Kind kind, bool black, int side);
 
 }  // namespace artwork

@@ -1,6 +1,8 @@
 #include "tools/artwork/Preview.h"
 
-#include <QFileInfo>
+#include "tools/artwork/Fonts.h"
+#include "tools/artwork/WindowLayout.h"
+
 #include <QPainter>
 
 namespace artwork {
@@ -37,15 +39,52 @@ QImage Board(const QImage& set, QColor dark, QColor light) {
   return board;
 }
 
+// Copies a button picture, leaving out its key-coloured pixels as the window's picture buttons do.
+void DrawButton(QPainter& painter, const QImage& picture, QPoint at, QRgb key) {
+  QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < keyed.height(); ++y)
+    for (int x = 0; x < keyed.width(); ++x)
+      if ((keyed.pixel(x, y) & 0xffffff) == (key & 0xffffff)) keyed.setPixel(x, y, qRgba(0, 0, 0, 0));
+  painter.drawImage(at, keyed);
+}
+
+// The main window after a few moves, with NEW GAME and UNDO shown and White chosen.
+QImage Window(const Pictures& pictures) {
+  using namespace layout;
+  QImage window = Find(pictures, "pictures/background.jpg").convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&window);
+  painter.drawImage(kBoard.topLeft(), Board(Find(pictures, "pieces/window-set.bmp"), QColor(128, 128, 128),
+                                            QColor(192, 192, 192)));
+  const QRgb olive = qRgb(128, 128, 0), arrowKey = qRgb(0, 64, 128);
+  const std::pair<const char*, QRect> buttons[] = {{"newgame-up", kNewGame},  {"undo-up", kUndo},
+                                                   {"white-latched", kWhite}, {"black-up", kBlack},
+                                                   {"about-up", kAbout},      {"exit-down", kExit}};
+  for (const auto& [name, place] : buttons)
+    DrawButton(painter, Find(pictures, QString("buttons/") + name + ".bmp"), place.topLeft(), olive);
+  DrawButton(painter, Find(pictures, "buttons/arrow-up-up.bmp"), kLevelUp.topLeft(), arrowKey);
+  DrawButton(painter, Find(pictures, "buttons/arrow-down-down.bmp"), kLevelDown.topLeft(), arrowKey);
+  painter.fillRect(kLevel, QColor(0, 0, 128));
+  painter.setPen(Qt::white);
+  painter.setFont(Font(kSans, 17, QFont::Bold));
+  painter.drawText(kLevel, Qt::AlignCenter, "2");
+  painter.setFont(Font(kSans, 11));
+  const char* const moves[] = {"1. E2-E4", "              E7-E5", "2. G1-F3", "              B8-C6"};
+  for (int line = 0; line < 4; ++line)
+    painter.drawText(QRect(kMoveList.left() + 2, kMoveList.top() + 16 * line, kMoveList.width(), 16),
+                     Qt::AlignVCenter, moves[line]);
+  return window;
+}
+
 }  // namespace
 
 Pictures PreviewPictures(const Pictures& pictures) {
   Pictures preview;
   for (const Picture& picture : pictures)
-    preview.push_back({QFileInfo(picture.path).completeBaseName() + ".png", picture.image});
+    preview.push_back({QString(picture.path).replace('/', '-') + ".png", picture.image});
   const QColor grey(128, 128, 128), silver(192, 192, 192);
   preview.push_back({"board-40.png", Board(Find(pictures, "pieces/SETKOLDAR40.bmp"), grey, silver)});
   preview.push_back({"board-38.png", Board(Find(pictures, "pieces/window-set.bmp"), grey, silver)});
+  preview.push_back({"window.png", Window(pictures)});
   return preview;
 }
 

@@ -2,7 +2,11 @@
 //   tavrenchi-artwork OUTPUT_DIR [--preview PREVIEW_DIR]
 // The preview folder receives PNG copies and composites (the boards, the whole main window) for review.
 
+#include "tools/artwork/About.h"
+#include "tools/artwork/Background.h"
+#include "tools/artwork/Buttons.h"
 #include "tools/artwork/Fonts.h"
+#include "tools/artwork/Icon.h"
 #include "tools/artwork/Palette.h"
 #include "tools/artwork/Picture.h"
 #include "tools/artwork/Pieces.h"
@@ -25,6 +29,13 @@ Pictures AllPictures() {
        ToIndexed8(PieceSet(40, brown, green), {brown.rgb(), green.rgb(), white.rgb(), black.rgb()})},
       {"pieces/window-set.bmp", PieceSet(38, white, white).convertToFormat(QImage::Format_RGB888)},
   };
+  const QImage background = Background();
+  pictures.push_back({"pictures/background.jpg", background});
+  for (Picture& button : ButtonPictures(background)) pictures.push_back(std::move(button));
+  pictures.push_back({"pictures/about.jpg", AboutPicture()});
+  pictures.push_back({"icon/tavrenchi-32.png", Icon(32)});
+  pictures.push_back({"icon/tavrenchi-32.bmp", ToIndexed8(Icon(32), {})});
+  pictures.push_back({"icon/tavrenchi-128.png", Icon(128)});
   return pictures;
 }
 
