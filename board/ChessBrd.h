@@ -174,7 +174,6 @@ public:
 
 protected:
   bool WndProc(QEvent* event) override;
-  void Loaded() override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -201,6 +200,7 @@ private:
   void TurnCheck();
   void TurnCheckTick(TObject* sender);
   void CreateEngineThread();
+  bool FInHandOff = false;  // the engine thread waits for a report we are running
 
   MoveInfo& Slot(int moveNumber, bool whiteToMove);
   const MoveInfo& Slot(int moveNumber, bool whiteToMove) const;

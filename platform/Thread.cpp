@@ -97,6 +97,7 @@ void TThread::Resume() {
     return;
   }
   FParkRequested = false;
+  FParked = false;  // counts as running from now, so no one mistakes it for parked
   FWake.notify_all();
 }
 

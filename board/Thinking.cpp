@@ -1,0 +1,115 @@
+// The board's side of the engine thread.
+//
+// Protocol: the engine thread reads the position, side to move, rights,
+// en-passant square, sides, depth and priority in place at the start of a
+// cycle or search. The main thread changes the position or the side to move
+// only while the engine waits in a hand-off (a report we run here) or after
+// StopThinking has returned with the thread parked.
+
+#include "board/ChessBrd.h"
+#include "engine/ChessThread.h"
+#include "platform/Application.h"
+
+#include <algorithm>
+
+void TChessBrd::CreateEngineThread() {
+  const TBoardRefs refs{FBoard,
+                        FWhiteToMove,
+                        FCastlingAllowed,
+                        reinterpret_cast<const std::uint8_t&>(FEnPassant),
+                        FComputerPlaysWhite,
+                        FComputerPlaysBlack,
+                        FSearchDepth,
+                        FThinkingPriority};
+  auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
+    FInHandOff = true;
+    const bool made = ExecuteMove(static_cast<Square>(from), static_cast<Square>(to));
+    FInHandOff = false;
+    return made;
+  };
+  auto reportIdle = [this] {
+    FInHandOff = true;
+    EngineIdle();
+    FInHandOff = false;
+  };
+  FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle);
+  FThread->SetPriority(FThinkingPriority);
+}
+
+bool TChessBrd::ComputerToMove() const {
+  return (FComputerPlaysWhite && FWhiteToMove) || (FComputerPlaysBlack && !FWhiteToMove);
+}
+
+void TChessBrd::StartThinking() {
+  if (Designing() || Loading()) return;
+  if (!FCustomEngine) {
+    if (FThread) {
+      FThread->FCancel = false;
+      FThread->Resume();
+    }
+    return;
+  }
+  // The application supplies the computer's move.
+  if (!ComputerToMove() || !OnCalculateMove || FHalted) return;
+  Square from = None;
+  Square to = None;
+  OnCalculateMove(this, from, to);
+  if (FHalted) return;
+  if (!ExecuteMove(from, to) && OnCalculationFailed) OnCalculationFailed(this, from, to);
+}
+
+// Waits until the thread is parked, serving its reports meanwhile: a move
+// already on its way is executed, and the idle report parks the thread without
+// restarting it because FCancel is set. Inside a report the thread cannot park
+// before we return, so then we only leave the flags for its next idle report.
+void TChessBrd::StopThinking() {
+  if (!FCustomEngine && FThread) {
+    FThread->FCancel = true;
+    if (!FInHandOff) {
+      while (!FThread->Parked()) Application.HandleMessage();
+    }
+  }
+  FHalted = true;
+}
+
+// Runs inside the thread's idle report.
+void TChessBrd::EngineIdle() {
+  FThread->FThinking = false;
+  FThread->Suspend();
+  // A finished game leaves the thread parked until the next StartThinking.
+  if (!FThread->FCancel && !FThread->FNoMove) StartThinking();
+}
+
+bool TChessBrd::Thinking() const { return FThread && FThread->FThinking; }
+
+void TChessBrd::SetThinkingPriority(TThreadPriority value) {
+  FThinkingPriority = value;
+  if (FThread) FThread->SetPriority(value);
+}
+
+void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, 1, 8); }
+
+void TChessBrd::SetComputerPlaysWhite(bool value) {
+  StopThinking();
+  FComputerPlaysWhite = value;
+  StartThinking();
+}
+
+void TChessBrd::SetComputerPlaysBlack(bool value) {
+  StopThinking();
+  FComputerPlaysBlack = value;
+  StartThinking();
+}
+
+// Custom engine: asks the application whenever the computer has the move.
+void TChessBrd::TurnCheck() {
+  if (!FHalted && FCustomEngine && ComputerToMove() && !Designing() && !Loading()) StartThinking();
+}
+
+void TChessBrd::TurnCheckTick(TObject*) { TurnCheck(); }
+
+bool TChessBrd::WndProc(QEvent* event) {
+  const bool handled = TGraphicControl::WndProc(event);
+  TurnCheck();
+  return handled;
+}
