@@ -43,27 +43,37 @@ void DrawFloor(QPainter& painter) {
   painter.restore();
 }
 
-// A piece standing at a point of the floor, with a faint reflection below it.
-void DrawPiece(QPainter& painter, Kind kind, bool black, int side, QPointF foot) {
-  const QImage art = PieceArt(kind, black, side);
-  const QPointF corner = foot - QPointF(side / 2.0, side * 0.93);
+// The piece mirrored below its foot line, fading out quickly, as on a polished floor.
+void DrawReflection(QPainter& painter, const QImage& art, QPointF foot) {
+  const int side = art.height();
   QImage reflection = art.mirrored(false, true);
   QPainter fade(&reflection);
   fade.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  fade.fillRect(reflection.rect(), VerticalGradient(QRectF(0, side * 0.07, side, side * 0.3),
+  fade.fillRect(reflection.rect(), VerticalGradient(QRectF(0, side * (1 - kBaseline), side, side * 0.3),
                                                     QColor(0, 0, 0, 80), QColor(0, 0, 0, 0)));
   fade.end();
-  painter.drawImage(QPointF(corner.x(), foot.y() - side * 0.07), reflection);
-  QRadialGradient shadow(foot, side * 0.4);
+  painter.drawImage(QPointF(foot.x() - side / 2.0, foot.y() - side * (1 - kBaseline)), reflection);
+}
+
+// A soft flat ellipse of shade around the foot.
+void DrawShadow(QPainter& painter, QPointF foot, qreal radius) {
+  QRadialGradient shadow(foot, radius);
   shadow.setColorAt(0, QColor(0, 0, 0, 120));
   shadow.setColorAt(1, QColor(0, 0, 0, 0));
   painter.save();
   painter.translate(foot);
   painter.scale(1, 0.18);
   painter.translate(-foot);
-  painter.fillRect(QRectF(foot.x() - side * 0.4, foot.y() - side * 0.4, side * 0.8, side * 0.8), shadow);
+  painter.fillRect(QRectF(foot.x() - radius, foot.y() - radius, 2 * radius, 2 * radius), shadow);
   painter.restore();
-  painter.drawImage(corner, art);
+}
+
+// A piece standing at a point of the floor.
+void DrawPiece(QPainter& painter, Kind kind, bool black, int side, QPointF foot) {
+  const QImage art = PieceArt(kind, black, side);
+  DrawReflection(painter, art, foot);
+  DrawShadow(painter, foot, side * 0.4);
+  painter.drawImage(foot - QPointF(side / 2.0, side * kBaseline), art);
 }
 
 void DrawMakerLogo(QPainter& painter) {

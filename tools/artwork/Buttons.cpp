@@ -119,8 +119,8 @@ QImage DrawFace(const Button& button, Look look) {
   return face;
 }
 
-// Mostly covered pixels take the face over the background; the rest become the key colour. No covered pixel
-// may come out as the key by chance.
+// Pixels at least a third covered take the face over the background at the button's place; the rest become
+// the key colour. No covered pixel may come out as the key by chance.
 QImage Keyed(const QImage& face, const QImage& underlay, QRgb key) {
   QImage picture = underlay.convertToFormat(QImage::Format_RGB32);
   QPainter(&picture).drawImage(0, 0, face);

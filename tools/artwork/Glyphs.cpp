@@ -77,4 +77,12 @@ Coverage Erode(const Coverage& coverage, int radius) {
   return eroded;
 }
 
+Coverage Without(const Coverage& coverage, const Coverage& removed) {
+  Coverage result = coverage.copy();
+  for (int y = 0; y < result.height(); ++y)
+    for (int x = 0; x < result.width(); ++x)
+      if (Covered(removed, x, y)) result.scanLine(y)[x] = 0;
+  return result;
+}
+
 }  // namespace artwork

@@ -30,6 +30,9 @@ Coverage FillHoles(const Coverage& coverage);
 Coverage Dilate(const Coverage& coverage, int radius);
 Coverage Erode(const Coverage& coverage, int radius);
 
+// The coverage less the pixels of another.
+Coverage Without(const Coverage& coverage, const Coverage& removed);
+
 inline bool Covered(const Coverage& coverage, int x, int y) { return coverage.constScanLine(y)[x] != 0; }
 
 }  // namespace artwork

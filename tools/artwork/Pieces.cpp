@@ -35,48 +35,50 @@ struct Cell {
   Coverage shape;
 };
 
-// The glyph placed in a hi-res cell: horizontally centred, standing on a common baseline.
-QPainterPath Placed(const QPainterPath& glyph, const QPainterPath& reference, qreal size) {
-  const QRectF box = reference.boundingRect();
-  return glyph.translated(size / 2 - box.center().x(), size * 0.93);
+struct PlacedGlyphs {
+  QPainterPath outline, solid;
+};
+
+// The kind's two glyphs in a hi-res cell of the given side: horizontally centred, on a common baseline.
+PlacedGlyphs Place(Kind kind, int side) {
+  const qreal kingHeight = side * 0.80;
+  const qreal em =
+      100 * kingHeight / OutlineGlyph(Kind::King, 100).boundingRect().height() * RelativeHeight(kind);
+  const QPainterPath outline = OutlineGlyph(kind, em);
+  const QPointF offset(side / 2.0 - outline.boundingRect().center().x(), side * kBaseline);
+  return {outline.translated(offset), SolidGlyph(kind, em).translated(offset)};
+}
+
+// Paints the brush over the image wherever the coverage is set.
+void PaintWhere(QImage& image, const Coverage& where, const QBrush& brush) {
+  QImage layer(image.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter(&layer).fillRect(layer.rect(), brush);
+  layer.setAlphaChannel(where);
+  QPainter(&image).drawImage(0, 0, layer);
 }
 
 Cell Draw(Kind kind, bool black, int cell) {
-  const int size = cell * kSupersample;
-  const qreal kingHeight = size * 0.80;
-  const qreal em =
-      100 * kingHeight / OutlineGlyph(Kind::King, 100).boundingRect().height() * RelativeHeight(kind);
-  const QPainterPath outline = Placed(OutlineGlyph(kind, em), OutlineGlyph(kind, em), size);
-  const QPainterPath solid = Placed(SolidGlyph(kind, em), OutlineGlyph(kind, em), size);
+  const int side = cell * kSupersample;
+  const PlacedGlyphs glyphs = Place(kind, side);
   const Colours& colours = black ? kBlackColours : kWhiteColours;
+  const Coverage body = FillHoles(Rasterise(glyphs.outline, QSize(side, side)));
+  Cell result{QImage(side, side, QImage::Format_RGB32), Dilate(body, kSupersample * 9 / 10)};
 
-  const QSize hiRes(size, size);
-  const Coverage body = FillHoles(Rasterise(outline, hiRes));
-  Cell result{QImage(hiRes, QImage::Format_RGB32), Dilate(body, kSupersample * 9 / 10)};
-
-  const QRectF box = outline.boundingRect();
-  QLinearGradient shading(box.topLeft(), box.bottomRight());
+  QLinearGradient shading(glyphs.outline.boundingRect().topLeft(),
+                          glyphs.outline.boundingRect().bottomRight());
   shading.setColorAt(0, colours.top);
   shading.setColorAt(1, colours.bottom);
 
-  // Body pixels take the under-colour (the light fill of a white piece, the detail colour of a black one);
-  // the glyph is then painted over them, antialiased.
-  QImage under(hiRes, QImage::Format_RGB32);
-  QPainter(&under).fillRect(under.rect(), black ? QBrush(colours.glyph) : QBrush(shading));
+  // The body takes the under-colour (the light fill of a white piece, the detail colour of a black one);
+  // the glyph is then painted over it, antialiased.
   result.image.fill(colours.edge);
-  for (int y = 0; y < hiRes.height(); ++y)
-    for (int x = 0; x < hiRes.width(); ++x)
-      if (Covered(body, x, y)) result.image.setPixel(x, y, under.pixel(x, y));
+  PaintWhere(result.image, body, black ? QBrush(colours.glyph) : QBrush(shading));
   QPainter painter(&result.image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.fillPath(black ? solid : outline, black ? QBrush(shading) : QBrush(colours.glyph));
+  painter.fillPath(black ? glyphs.solid : glyphs.outline, black ? QBrush(shading) : QBrush(colours.glyph));
   painter.end();
-  if (colours.rim.isValid()) {
-    const Coverage inner = Erode(body, kSupersample * 5 / 8);
-    for (int y = 0; y < hiRes.height(); ++y)
-      for (int x = 0; x < hiRes.width(); ++x)
-        if (Covered(body, x, y) && !Covered(inner, x, y)) result.image.setPixel(x, y, colours.rim.rgb());
-  }
+  if (colours.rim.isValid())
+    PaintWhere(result.image, Without(body, Erode(body, kSupersample * 5 / 8)), colours.rim);
   return result;
 }
 

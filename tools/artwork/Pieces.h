@@ -12,6 +12,9 @@ namespace artwork {
 // board treats as transparent; the image cells show the given background (the queen cells their own).
 QImage PieceSet(int cell, QColor background, QColor queenBackground);
 
+// Where every piece stands, as a share of its square's side from the top.
+inline constexpr qreal kBaseline = 0.93;
+
 // One piece drawn as in the sets, antialiased on transparency, in a square of the given side.
 QImage PieceArt(Kind kind, bool black, int side);
 

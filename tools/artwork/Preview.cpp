@@ -9,7 +9,8 @@ namespace artwork {
 
 namespace {
 
-constexpr int kSquare = 39;
+using layout::kSquare;
+
 const char* const kStartPosition = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 
 // Draws one piece of a set as the board does: from the square's corner plus the truncated centring offset,
@@ -48,13 +49,8 @@ void DrawButton(QPainter& painter, const QImage& picture, QPoint at, QRgb key) {
   painter.drawImage(at, keyed);
 }
 
-// The main window after a few moves, with NEW GAME and UNDO shown and White chosen.
-QImage Window(const Pictures& pictures) {
+void DrawButtons(QPainter& painter, const Pictures& pictures) {
   using namespace layout;
-  QImage window = Find(pictures, "pictures/background.jpg").convertToFormat(QImage::Format_RGB32);
-  QPainter painter(&window);
-  painter.drawImage(kBoard.topLeft(), Board(Find(pictures, "pieces/window-set.bmp"), QColor(128, 128, 128),
-                                            QColor(192, 192, 192)));
   const QRgb olive = qRgb(128, 128, 0), arrowKey = qRgb(0, 64, 128);
   const std::pair<const char*, QRect> buttons[] = {{"newgame-up", kNewGame},  {"undo-up", kUndo},
                                                    {"white-latched", kWhite}, {"black-up", kBlack},
@@ -63,6 +59,11 @@ QImage Window(const Pictures& pictures) {
     DrawButton(painter, Find(pictures, QString("buttons/") + name + ".bmp"), place.topLeft(), olive);
   DrawButton(painter, Find(pictures, "buttons/arrow-up-up.bmp"), kLevelUp.topLeft(), arrowKey);
   DrawButton(painter, Find(pictures, "buttons/arrow-down-down.bmp"), kLevelDown.topLeft(), arrowKey);
+}
+
+// Stand-ins for the level display and the move list, which the window draws itself.
+void DrawLevelAndMoves(QPainter& painter) {
+  using namespace layout;
   painter.fillRect(kLevel, QColor(0, 0, 128));
   painter.setPen(Qt::white);
   painter.setFont(Font(kSans, 17, QFont::Bold));
@@ -72,6 +73,16 @@ QImage Window(const Pictures& pictures) {
   for (int line = 0; line < 4; ++line)
     painter.drawText(QRect(kMoveList.left() + 2, kMoveList.top() + 16 * line, kMoveList.width(), 16),
                      Qt::AlignVCenter, moves[line]);
+}
+
+// The main window with White chosen, NEW GAME and UNDO shown, EXIT and the down arrow pressed.
+QImage Window(const Pictures& pictures) {
+  QImage window = Find(pictures, "pictures/background.jpg").convertToFormat(QImage::Format_RGB32);
+  QPainter painter(&window);
+  painter.drawImage(layout::kBoard.topLeft(), Board(Find(pictures, "pieces/window-set.bmp"),
+                                                    QColor(128, 128, 128), QColor(192, 192, 192)));
+  DrawButtons(painter, pictures);
+  DrawLevelAndMoves(painter);
   return window;
 }
 

@@ -18,7 +18,6 @@ namespace {
 void Bevel(QPainter& painter, const QRectF& rect, qreal radius, QColor topLeft, QColor bottomRight) {
   QLinearGradient light(rect.topLeft(), rect.bottomRight());
   light.setColorAt(0, topLeft);
-  light.setColorAt(0.5, QColor(topLeft.red(), topLeft.green(), topLeft.blue(), 0));
   light.setColorAt(0.5, QColor(bottomRight.red(), bottomRight.green(), bottomRight.blue(), 0));
   light.setColorAt(1, bottomRight);
   painter.setPen(QPen(QBrush(light), 1));
