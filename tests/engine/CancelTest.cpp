@@ -1,3 +1,4 @@
+#include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <condition_variable>
@@ -7,16 +8,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr std::string_view Kiwipete =
-    "r...k..r"
-    "p.ppqpb."
-    "bn..pnp."
-    "...PN..."
-    ".p..P..."
-    "..N..Q.p"
-    "PPPBBPPP"
-    "R...K..R";
 
 // Hands iteration reports from the searching thread to the test thread.
 struct TIterationLog {
@@ -40,7 +31,7 @@ struct TIterationLog {
 // thread has asked it to stop; no later iteration may start.
 TEST(CancelTest, StopBetweenIterationsSkipsTheRest) {
   TEngineHarness harness;
-  harness.Set(Kiwipete, true, "KQkq");
+  harness.Set(CpwPositions[1].Placement, true, CpwPositions[1].Castling);
   harness.SearchDepth = 8;
   TChessThread& engine = *harness.Engine;
   TIterationLog log;
@@ -68,7 +59,7 @@ TEST(CancelTest, StopBetweenIterationsSkipsTheRest) {
 // During an iteration: the deepest one, far from done when the stop comes.
 TEST(CancelTest, StopDuringASearchEndsIt) {
   TEngineHarness harness;
-  harness.Set(Kiwipete, true, "KQkq");
+  harness.Set(CpwPositions[1].Placement, true, CpwPositions[1].Castling);
   harness.SearchDepth = 8;
   TChessThread& engine = *harness.Engine;
   TIterationLog log;

@@ -1,3 +1,4 @@
+#include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <atomic>
@@ -29,16 +30,7 @@ namespace {
 
 TEST(NoAllocationTest, ThinkAndPerftAllocateNothing) {
   TEngineHarness harness;
-  harness.Set(
-      "r...k..r"
-      "p.ppqpb."
-      "bn..pnp."
-      "...PN..."
-      ".p..P..."
-      "..N..Q.p"
-      "PPPBBPPP"
-      "R...K..R",
-      true, "KQkq");
+  harness.Set(CpwPositions[1].Placement, true, CpwPositions[1].Castling);
   harness.SearchDepth = 4;
   Allocations = 0;
   Counting = true;

@@ -1,3 +1,4 @@
+#include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <vector>
@@ -84,44 +85,38 @@ TEST(SearchTest, NoLegalMoveKeepsThePreviousMoveAndSaysSo) {
 
 // Two engines from scratch agree on everything, node counts included.
 TEST(SearchTest, Deterministic) {
-  const std::string_view kiwipete =
-      "r...k..r"
-      "p.ppqpb."
-      "bn..pnp."
-      "...PN..."
-      ".p..P..."
-      "..N..Q.p"
-      "PPPBBPPP"
-      "R...K..R";
+  const TCpwPosition& kiwipete = CpwPositions[1];
   TEngineHarness first;
   TEngineHarness second;
-  const TSearchResult a = ThinkAt(first, kiwipete, true, 4, "KQkq");
-  const TSearchResult b = ThinkAt(second, kiwipete, true, 4, "KQkq");
+  const TSearchResult a = ThinkAt(first, kiwipete.Placement, true, 4, kiwipete.Castling);
+  const TSearchResult b = ThinkAt(second, kiwipete.Placement, true, 4, kiwipete.Castling);
   EXPECT_EQ(a.Move, b.Move);
   EXPECT_EQ(a.Score, b.Score);
   EXPECT_EQ(a.Nodes, b.Nodes);
 }
 
-// Moves, scores and node counts of the search as it stands, so that any change
-// to ordering, pruning or evaluation shows up here.
+// Moves, scores and node counts, checked against a plain transcription of
+// the search that scans the board for attackers and keeps no bitboards.
 TEST(SearchTest, KnownResults) {
   struct TCase {
-    const char* Name;
-    std::string_view Placement;
-    bool WhiteToMove;
-    const char* Castling;
+    TCpwPosition Position;
     int Depth;
-    TSearchResult Expected;
+    const char* Move;
+    int Score;
+    std::uint64_t Nodes;
   };
   const TCase cases[] = {
-      {"start", TEngineHarness::StartPlacement, true, "KQkq", 5, {"", 0, 0, true}},
+      {CpwPositions[0], 5, "e2e4", 25, 38336},   {CpwPositions[1], 4, "e2a6", 8, 307282},
+      {CpwPositions[2], 6, "b4c4", -28, 122951}, {CpwPositions[3], 4, "c4c5", -439, 72092},
+      {CpwPositions[4], 4, "d7c8", 392, 24740},  {CpwPositions[5], 4, "c3d5", 47, 108184},
   };
   for (const TCase& test : cases) {
     TEngineHarness harness;
-    const TSearchResult result =
-        ThinkAt(harness, test.Placement, test.WhiteToMove, test.Depth, test.Castling);
-    std::printf("%s %s %d %llu\n", test.Name, result.Move.c_str(), result.Score,
-                (unsigned long long)result.Nodes);
+    const TSearchResult result = ThinkAt(harness, test.Position.Placement, test.Position.WhiteToMove,
+                                         test.Depth, test.Position.Castling);
+    EXPECT_EQ(result.Move, test.Move) << test.Position.Name;
+    EXPECT_EQ(result.Score, test.Score) << test.Position.Name;
+    EXPECT_EQ(result.Nodes, test.Nodes) << test.Position.Name;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <QCoreApplication>
@@ -79,16 +80,7 @@ TEST_F(ThinkingCycleTest, CancelledSearchReportsNoMove) {
 
 // Ending the thread in the middle of a long search does not wait for it.
 TEST_F(ThinkingCycleTest, DestroyedWhileThinking) {
-  Harness.Set(
-      "r...k..r"
-      "p.ppqpb."
-      "bn..pnp."
-      "...PN..."
-      ".p..P..."
-      "..N..Q.p"
-      "PPPBBPPP"
-      "R...K..R",
-      true, "KQkq");
+  Harness.Set(CpwPositions[1].Placement, true, CpwPositions[1].Castling);
   Harness.SearchDepth = 8;
   Harness.ComputerPlaysWhite = true;
   Harness.Engine->Resume();
