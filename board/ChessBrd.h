@@ -200,7 +200,8 @@ private:
   void TurnCheck();
   void TurnCheckTick(TObject* sender);
   void CreateEngineThread();
-  bool FInHandOff = false;  // the engine thread waits for a report we are running
+  bool FInHandOff = false;          // the engine thread waits for a report we are running
+  bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
 
   MoveInfo& Slot(int moveNumber, bool whiteToMove);
   const MoveInfo& Slot(int moveNumber, bool whiteToMove) const;

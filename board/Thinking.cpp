@@ -24,6 +24,7 @@ void TChessBrd::CreateEngineThread() {
   auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
     FInHandOff = true;
     const bool made = ExecuteMove(static_cast<Square>(from), static_cast<Square>(to));
+    FEngineMoveRefused = !made;
     FInHandOff = false;
     return made;
   };
@@ -72,12 +73,15 @@ void TChessBrd::StopThinking() {
   FHalted = true;
 }
 
-// Runs inside the thread's idle report.
+// Runs inside the thread's idle report. A finished game (no move found, or the
+// move refused, as after a threefold repetition: thinking again would find the
+// same move) leaves the thread parked until the next StartThinking.
 void TChessBrd::EngineIdle() {
   FThread->FThinking = false;
   FThread->Suspend();
-  // A finished game leaves the thread parked until the next StartThinking.
-  if (!FThread->FCancel && !FThread->FNoMove) StartThinking();
+  const bool finished = FThread->FNoMove || FEngineMoveRefused;
+  FEngineMoveRefused = false;
+  if (!FThread->FCancel && !finished) StartThinking();
 }
 
 bool TChessBrd::Thinking() const { return FThread && FThread->FThinking; }
