@@ -100,6 +100,7 @@ TEST_F(CanvasTest, XorPolylineDrawsEveryVertexOnce) {
   EXPECT_EQ(CountOf(clBlack), 2 * 10 + 2 * 7);
   for (TPoint corner : {TPoint{5, 5}, TPoint{15, 5}, TPoint{15, 12}, TPoint{5, 12}})
     EXPECT_EQ(Px(corner.X, corner.Y), clBlack) << corner.X << "," << corner.Y;
+  EXPECT_EQ(qAlpha(image.pixel(5, 5)), 255);  // still opaque
 }
 
 TEST_F(CanvasTest, NotPenInvertsWhatIsBeneath) {
