@@ -82,7 +82,9 @@ class TChessThread : public TThread {
   void ReportIdle();
 
   void GeneratePawnMoves(int square, bool capturesOnly);
-  void GeneratePieceMoves(int square, bool capturesOnly);
+  void GenerateSteps(int square, engine::Bitboard targets);
+  void GenerateSlides(int square);
+  void GenerateSlideCaptures(int square);
   void GenerateCastling();
   void GenerateEnPassant();
   bool CastlingAllowedNow(int to) const;
@@ -95,11 +97,13 @@ class TChessThread : public TThread {
     FPiece[square] = piece;
     FPieceBits[color][piece] |= engine::SquareBit(square);
     FSideBits[color] |= engine::SquareBit(square);
+    FPieceSquareSum[color] += FPieceSquare[color][piece][square];
   }
   void ClearSquare(int square) {
     if (FPiece[square] == engine::Empty) return;
     FPieceBits[FColor[square]][FPiece[square]] &= ~engine::SquareBit(square);
     FSideBits[FColor[square]] &= ~engine::SquareBit(square);
+    FPieceSquareSum[FColor[square]] -= FPieceSquare[FColor[square]][FPiece[square]][square];
     FColor[square] = engine::Empty;
     FPiece[square] = engine::Empty;
   }
@@ -134,6 +138,9 @@ class TChessThread : public TThread {
   bool FFollowPV = false;
   std::int32_t FHistoryCounts[64][64] = {};
   std::int32_t FPieceSquare[2][6][64] = {};
+  // FPieceSquare summed over each side's pieces, kept up to date by every change
+  // of the board.
+  std::int32_t FPieceSquareSum[2] = {};
   std::uint64_t FNodes = 0;
   bool FPerftOverflow = false;
 };

@@ -49,43 +49,50 @@ void TChessThread::PrepareEvaluation() {
       }
     }
   }
+
+  for (int color : {White, Black}) {
+    FPieceSquareSum[color] = 0;
+    for (int piece = Pawn; piece <= King; ++piece)
+      for (Bitboard bits = FPieceBits[color][piece]; bits; bits &= bits - 1)
+        FPieceSquareSum[color] += FPieceSquare[color][piece][std::countr_zero(bits)];
+  }
 }
 
 // Material and placement from the prepared table, then doubled, isolated and
 // passed pawns and rooks on open files. Positive favours the side to move.
 int TChessThread::Evaluate() const {
-  int score[2] = {0, 0};
-  // Slot f + 1 counts the pawns on file f; slots 0 and 9 are the missing
-  // neighbours of the a- and h-file.
-  int pawnFiles[2][10] = {};
-
+  int score[2] = {FPieceSquareSum[White], FPieceSquareSum[Black]};
+  // Bit f: the side has a pawn on file f; two or more.
+  unsigned files[2] = {0, 0};
+  unsigned doubled[2] = {0, 0};
   for (int color : {White, Black}) {
-    for (int piece = Pawn; piece <= King; ++piece)
-      for (Bitboard bits = FPieceBits[color][piece]; bits; bits &= bits - 1)
-        score[color] += FPieceSquare[color][piece][std::countr_zero(bits)];
-    for (Bitboard bits = FPieceBits[color][Pawn]; bits; bits &= bits - 1)
-      ++pawnFiles[color][FileOf(std::countr_zero(bits)) + 1];
+    for (Bitboard pawns = FPieceBits[color][Pawn]; pawns; pawns &= pawns - 1) {
+      const unsigned file = 1u << FileOf(std::countr_zero(pawns));
+      doubled[color] |= files[color] & file;
+      files[color] |= file;
+    }
   }
 
   for (int color : {White, Black}) {
-    const int* own = pawnFiles[color];
-    const int* enemy = pawnFiles[1 - color];
-    for (Bitboard bits = FPieceBits[color][Pawn]; bits; bits &= bits - 1) {
-      const int square = std::countr_zero(bits);
-      const int slot = FileOf(square) + 1;
-      if (own[slot] > 1) score[color] -= 5;
-      if (!own[slot - 1] && !own[slot + 1]) {
+    const unsigned own = files[color];
+    const unsigned enemy = files[1 - color];
+    for (Bitboard pawns = FPieceBits[color][Pawn]; pawns; pawns &= pawns - 1) {
+      const int square = std::countr_zero(pawns);
+      const unsigned file = 1u << FileOf(square);
+      const unsigned neighbours = (file << 1) | (file >> 1);
+      if (doubled[color] & file) score[color] -= 5;
+      if (!(own & neighbours)) {
         score[color] -= 20;
-        if (!enemy[slot]) score[color] -= 10;
+        if (!(enemy & file)) score[color] -= 10;
       }
-      if (!enemy[slot - 1] && !enemy[slot] && !enemy[slot + 1])
-        score[color] += 2 * FPieceSquare[color][Pawn][square];
+      // Enemy pawns behind it count as much as those ahead.
+      if (!(enemy & (neighbours | file))) score[color] += 2 * FPieceSquare[color][Pawn][square];
     }
-    for (Bitboard bits = FPieceBits[color][Rook]; bits; bits &= bits - 1) {
-      const int slot = FileOf(std::countr_zero(bits)) + 1;
-      if (!own[slot]) {
+    for (Bitboard rooks = FPieceBits[color][Rook]; rooks; rooks &= rooks - 1) {
+      const unsigned file = 1u << FileOf(std::countr_zero(rooks));
+      if (!(own & file)) {
         score[color] += 10;
-        if (!enemy[slot]) score[color] += 5;
+        if (!(enemy & file)) score[color] += 5;
       }
     }
   }

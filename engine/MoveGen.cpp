@@ -14,12 +14,22 @@ constexpr int CaptureScore = 1000000;
 // Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
 void TChessThread::GenerateMoves() {
   FMoveLast[FPly] = FMoveFirst[FPly];
+  const Bitboard notOwn = ~FSideBits[FSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
     const int square = std::countr_zero(own);
-    if (FPiece[square] == Pawn)
-      GeneratePawnMoves(square, false);
-    else
-      GeneratePieceMoves(square, false);
+    switch (FPiece[square]) {
+      case Pawn:
+        GeneratePawnMoves(square, false);
+        break;
+      case Knight:
+        GenerateSteps(square, KnightTargets[square] & notOwn);
+        break;
+      case King:
+        GenerateSteps(square, KingTargets[square] & notOwn);
+        break;
+      default:
+        GenerateSlides(square);
+    }
   }
   GenerateCastling();
   GenerateEnPassant();
@@ -29,12 +39,22 @@ void TChessThread::GenerateMoves() {
 // Captures, en-passant captures and promotion pushes, in the order of GenerateMoves.
 void TChessThread::GenerateCaptures() {
   FMoveLast[FPly] = FMoveFirst[FPly];
+  const Bitboard enemy = FSideBits[FXSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
     const int square = std::countr_zero(own);
-    if (FPiece[square] == Pawn)
-      GeneratePawnMoves(square, true);
-    else
-      GeneratePieceMoves(square, true);
+    switch (FPiece[square]) {
+      case Pawn:
+        GeneratePawnMoves(square, true);
+        break;
+      case Knight:
+        GenerateSteps(square, KnightTargets[square] & enemy);
+        break;
+      case King:
+        GenerateSteps(square, KingTargets[square] & enemy);
+        break;
+      default:
+        GenerateSlideCaptures(square);
+    }
   }
   GenerateEnPassant();
   FMoveFirst[FPly + 1] = FMoveLast[FPly];
@@ -64,7 +84,16 @@ void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
   }
 }
 
-void TChessThread::GeneratePieceMoves(int square, bool capturesOnly) {
+// Knights and kings: their direction tables run in ascending square order,
+// so the targets can be taken bit by bit.
+void TChessThread::GenerateSteps(int square, Bitboard targets) {
+  for (; targets; targets &= targets - 1) {
+    const int target = std::countr_zero(targets);
+    AddMove(square, target, FColor[target] == Empty ? 0 : mfCapture);
+  }
+}
+
+void TChessThread::GenerateSlides(int square) {
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
@@ -73,9 +102,21 @@ void TChessThread::GeneratePieceMoves(int square, bool capturesOnly) {
         if (FColor[next] == FXSide) AddMove(square, next, mfCapture);
         break;
       }
-      if (!capturesOnly) AddMove(square, next, 0);
-      if (!Slides[piece]) break;
+      AddMove(square, next, 0);
     }
+  }
+}
+
+// Only the first piece on each line matters.
+void TChessThread::GenerateSlideCaptures(int square) {
+  const int piece = FPiece[square];
+  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
+  for (int d = 0; d < DirectionCount[piece]; ++d) {
+    const int line = PieceLines[piece][d];
+    const Bitboard blockers = LineRays[line][square] & occupied;
+    if (!blockers) continue;
+    const int nearest = LineRunsBack(line) ? 63 - std::countl_zero(blockers) : std::countr_zero(blockers);
+    if (FColor[nearest] == FXSide) AddMove(square, nearest, mfCapture);
   }
 }
 

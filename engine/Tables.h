@@ -89,6 +89,32 @@ inline constexpr std::array<std::array<Bitboard, 64>, 2> PawnAttackers = [] {
   return attackers;
 }();
 
+// LineRays[line][s]: the squares along one of the eight lines from s, for the
+// offsets of Directions[Queen] in that order.
+inline constexpr std::array<std::array<Bitboard, 64>, 8> LineRays = [] {
+  std::array<std::array<Bitboard, 64>, 8> rays{};
+  for (int line = 0; line < 8; ++line)
+    for (int square = 0; square < 64; ++square)
+      for (int next = Step(square, Directions[Queen][line]); next != NoSquare;
+           next = Step(next, Directions[Queen][line]))
+        rays[line][square] |= SquareBit(next);
+  return rays;
+}();
+
+// A line with a negative offset runs towards lower square indices: its
+// nearest square is its highest bit.
+constexpr bool LineRunsBack(int line) { return Directions[Queen][line] < 0; }
+
+// The directions of each piece as lines, in table order.
+inline constexpr std::array<std::array<int, 8>, 6> PieceLines = [] {
+  std::array<std::array<int, 8>, 6> lines{};
+  for (int piece = 0; piece < 6; ++piece)
+    for (int d = 0; d < DirectionCount[piece]; ++d)
+      for (int line = 0; line < 8; ++line)
+        if (Directions[Queen][line] == Directions[piece][d]) lines[piece][d] = line;
+  return lines;
+}();
+
 // Every square a slider of that kind could reach from s on an empty board.
 constexpr Bitboard RayTargets(int square, int piece) {
   Bitboard targets = 0;
