@@ -1,0 +1,120 @@
+#include "platform/BmpButton.h"
+
+#include "platform/GraphicControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// The picture as ARGB with every pixel of the transparent colour see-through.
+QImage Masked(const TBitmap& bitmap, TColor transparent) {
+  if (bitmap.Empty()) return {};
+  QImage face = bitmap.Image().convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = qRgb(GetRValue(transparent), GetGValue(transparent), GetBValue(transparent));
+  for (int y = 0; y < face.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(face.scanLine(y));
+    for (int x = 0; x < face.width(); ++x)
+      if ((row[x] | 0xFF000000u) == key) row[x] = 0;
+  }
+  return face;
+}
+
+}  // namespace
+
+TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent) { SetCursor(crHandPoint); }
+
+void TBmpButton::SetBitmapUp(const TBitmap& bitmap) {
+  FBitmapUp.Assign(&bitmap);
+  UpdateFaces();
+}
+
+void TBmpButton::SetBitmapDown(const TBitmap& bitmap) {
+  FBitmapDown.Assign(&bitmap);
+  UpdateFaces();
+}
+
+void TBmpButton::SetBitmapLatched(const TBitmap& bitmap) {
+  FBitmapLatched.Assign(&bitmap);
+  UpdateFaces();
+}
+
+void TBmpButton::SetTransparentColor(TColor color) {
+  FTransparentColor = color;
+  UpdateFaces();
+}
+
+void TBmpButton::SetGroupIndex(int index) {
+  FGroupIndex = index;
+  if (index == 0 && FDown) {
+    FDown = false;
+    update();
+  }
+}
+
+void TBmpButton::SetDown(bool down) {
+  if (FGroupIndex == 0 || down == FDown) return;
+  FDown = down;
+  if (down && parentWidget()) {
+    for (TBmpButton* other : parentWidget()->findChildren<TBmpButton*>(Qt::FindDirectChildrenOnly))
+      if (other != this && other->FGroupIndex == FGroupIndex) other->SetDown(false);
+  }
+  update();
+}
+
+void TBmpButton::SetCursor(TCursor cursor) {
+  FCursor = cursor;
+  setCursor(CursorShape(cursor));
+}
+
+void TBmpButton::UpdateFaces() {
+  FFaceUp = Masked(FBitmapUp, FTransparentColor);
+  FFaceDown = Masked(FBitmapDown, FTransparentColor);
+  FFaceLatched = Masked(FBitmapLatched, FTransparentColor);
+  update();
+}
+
+const QImage& TBmpButton::Face() const {
+  const QImage& pressed = FFaceDown.isNull() ? FFaceUp : FFaceDown;
+  if (FHeldInside) return pressed;
+  if (FDown) return FFaceLatched.isNull() ? pressed : FFaceLatched;
+  return FFaceUp;
+}
+
+void TBmpButton::paintEvent(QPaintEvent*) {
+  const QImage& face = Face();
+  if (face.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, face);
+}
+
+void TBmpButton::SetHeldInside(bool inside) {
+  if (inside == FHeldInside) return;
+  FHeldInside = inside;
+  update();
+}
+
+void TBmpButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  FHeld = true;
+  SetHeldInside(true);
+}
+
+void TBmpButton::mouseMoveEvent(QMouseEvent* event) {
+  if (FHeld) SetHeldInside(rect().contains(event->position().toPoint()));
+}
+
+void TBmpButton::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !FHeld) return;
+  FHeld = false;
+  const bool clicked = FHeldInside;
+  SetHeldInside(false);
+  if (!clicked) return;
+  Latch();
+  if (OnClick) OnClick(this);
+}
+
+void TBmpButton::Latch() {
+  if (FGroupIndex == 0) return;
+  SetDown(!FDown || !AllowAllUp);
+}

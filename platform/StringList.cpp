@@ -1,0 +1,118 @@
+#include "platform/StringList.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+// Closes a file descriptor when it goes out of scope.
+class FileHandle {
+ public:
+  explicit FileHandle(int fd) : FFd(fd) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
+    if (FFd >= 0) ::close(FFd);
+  }
+  int Fd() const { return FFd; }
+  // Closes now, reporting the result: a close can be the first to see a write error.
+  bool Close() {
+    const int fd = FFd;
+    FFd = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int FFd;
+};
+
+bool Fail(std::string* error, const char* action, const std::string& path) {
+  if (error) *error = std::string("Cannot ") + action + " file \"" + path + "\". " + std::strerror(errno);
+  return false;
+}
+
+bool ReadAll(int fd, std::string& contents) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return true;
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
+  }
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t count = ::write(fd, data.data(), data.size());
+    if (count < 0 && errno != EINTR) return false;
+    if (count > 0) data.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Creates a new file beside target, with the permissions a new file gets
+// (or the target's own, if it exists); its name goes to tempName.
+int CreateTemporary(const std::string& target, std::string& tempName) {
+  const std::filesystem::path path(target);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(attempt) + ".tmp";
+    tempName = (path.parent_path() / name).string();
+    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) {
+      struct stat old {};
+      if (fd >= 0 && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+      return fd;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string TStringList::Text() const {
+  std::string text;
+  for (const std::string& line : Strings) text += line + "\r\n";
+  return text;
+}
+
+void TStringList::SetText(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  Strings.clear();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    Strings.emplace_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+}
+
+bool TStringList::LoadFromFile(const std::string& path, std::string* error) {
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Fd() < 0) return Fail(error, "open", path);
+  std::string contents;
+  if (!ReadAll(file.Fd(), contents)) return Fail(error, "read", path);
+  SetText(contents);
+  return true;
+}
+
+bool TStringList::SaveToFile(const std::string& path, std::string* error) const {
+  std::string tempName;
+  FileHandle file(CreateTemporary(path, tempName));
+  if (file.Fd() < 0) return Fail(error, "create", path);
+  const bool written = WriteAll(file.Fd(), Text()) && ::fsync(file.Fd()) == 0 && file.Close();
+  if (!written || ::rename(tempName.c_str(), path.c_str()) != 0) {
+    const int reason = errno;
+    ::unlink(tempName.c_str());
+    errno = reason;
+    return Fail(error, written ? "create" : "write", path);
+  }
+  return true;
+}
