@@ -71,8 +71,6 @@ QImage MaskedPicture(const QImage& image, const QImage* mask) {
 
 }  // namespace
 
-TImageList::~TImageList() = default;
-
 void TImageList::SetSize(int width, int height) {
   Width = width;
   Height = height;

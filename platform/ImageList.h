@@ -11,9 +11,8 @@
 // The list also serves as the drag image: one image shown over a window as an
 // overlay that moves with the pointer and never repaints what lies beneath.
 class TImageList {
-public:
+ public:
   TImageList() = default;
-  ~TImageList();
 
   int Width = 16;
   int Height = 16;
@@ -37,7 +36,7 @@ public:
   void DragLeave(QWidget* window);
   static bool GetDragging();
 
-private:
+ private:
   struct Entry {
     QImage Picture;  // ARGB, transparent where the mask is pure white
   };
