@@ -2,6 +2,7 @@
 
 #include "platform/Thread.h"
 
+#include <atomic>
 #include <cstdint>
 
 // The board fields the engine reads in place, at the start of a cycle or a search.
@@ -12,6 +13,6 @@ struct TBoardRefs {
   const std::uint8_t& EnPassant;        // square ordinal: 0 none, 1..64 a8..h1
   const bool& ComputerPlaysWhite;
   const bool& ComputerPlaysBlack;
-  const int& SearchDepth;
-  const TThreadPriority& ThinkingPriority;
+  const std::atomic<int>& SearchDepth;                // written without stopping the thread
+  const std::atomic<TThreadPriority>& ThinkingPriority;
 };

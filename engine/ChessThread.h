@@ -57,7 +57,8 @@ class TChessThread : public TThread {
     return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
   }
 
-  bool MakeMove(engine::TEngineMove move);  // false, with nothing changed, if refused
+  // A move generated for this position; false, with nothing changed, if refused.
+  bool MakeMove(engine::TEngineMove move);
   void UnmakeMove();
   bool InCheck(int side) const;
   bool IsAttacked(int square, int side) const;
@@ -92,6 +93,7 @@ class TChessThread : public TThread {
   void UpdatePV(engine::TEngineMove move);
   std::uint64_t CountLeaves(int depth);
 
+  // Board changes that keep the bitboards and the piece-square sums in step.
   void PutPiece(int square, int color, int piece) {
     FColor[square] = color;
     FPiece[square] = piece;
@@ -99,13 +101,26 @@ class TChessThread : public TThread {
     FSideBits[color] |= engine::SquareBit(square);
     FPieceSquareSum[color] += FPieceSquare[color][piece][square];
   }
-  void ClearSquare(int square) {
-    if (FPiece[square] == engine::Empty) return;
-    FPieceBits[FColor[square]][FPiece[square]] &= ~engine::SquareBit(square);
-    FSideBits[FColor[square]] &= ~engine::SquareBit(square);
-    FPieceSquareSum[FColor[square]] -= FPieceSquare[FColor[square]][FPiece[square]][square];
+  void RemovePiece(int square) {
+    const int color = FColor[square];
+    const int piece = FPiece[square];
+    FPieceBits[color][piece] &= ~engine::SquareBit(square);
+    FSideBits[color] &= ~engine::SquareBit(square);
+    FPieceSquareSum[color] -= FPieceSquare[color][piece][square];
     FColor[square] = engine::Empty;
     FPiece[square] = engine::Empty;
+  }
+  void MovePiece(int from, int to) {
+    const int color = FColor[from];
+    const int piece = FPiece[from];
+    const engine::Bitboard both = engine::SquareBit(from) | engine::SquareBit(to);
+    FPieceBits[color][piece] ^= both;
+    FSideBits[color] ^= both;
+    FPieceSquareSum[color] += FPieceSquare[color][piece][to] - FPieceSquare[color][piece][from];
+    FColor[to] = color;
+    FPiece[to] = piece;
+    FColor[from] = engine::Empty;
+    FPiece[from] = engine::Empty;
   }
 
   const TBoardRefs FRefs;

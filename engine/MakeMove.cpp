@@ -51,26 +51,31 @@ bool TChessThread::CastlingAllowedNow(int to) const {
   }
 }
 
+// The generator puts every piece the move needs where it belongs: the mover,
+// the rook of a castling, the pawn taken en passant.
 bool TChessThread::MakeMove(TEngineMove move) {
   const int from = move.From;
   const int to = move.To;
   if ((move.Flags & mfCastle) && !CastlingAllowedNow(to)) return false;
 
-  FUndo[FPly] = {move, FPiece[to], FCastle, FEpSquare, FHalfMoves};
+  const int captured = FPiece[to];
+  FUndo[FPly] = {move, captured, FCastle, FEpSquare, FHalfMoves};
   ++FPly;
   FCastle &= CastleMask[from] & CastleMask[to];
   FEpSquare = (move.Flags & mfDoubleStep) ? (FSide == White ? to + 8 : to - 8) : NoSquare;
   FHalfMoves = (move.Flags & (mfCapture | mfPawn)) ? 0 : FHalfMoves + 1;
 
-  const int piece = (move.Flags & mfPromotion) ? move.Promotion : FPiece[from];
-  ClearSquare(to);
-  PutPiece(to, FSide, piece);
-  ClearSquare(from);
-  if (move.Flags & mfEnPassant) ClearSquare(FSide == White ? to + 8 : to - 8);
+  if (captured != Empty) RemovePiece(to);
+  if (move.Flags & mfPromotion) {
+    RemovePiece(from);
+    PutPiece(to, FSide, move.Promotion);
+  } else {
+    MovePiece(from, to);
+  }
+  if (move.Flags & mfEnPassant) RemovePiece(FSide == White ? to + 8 : to - 8);
   if (move.Flags & mfCastle) {
     const TRookMove rook = CastlingRook(to);
-    ClearSquare(rook.From);
-    PutPiece(rook.To, FSide, Rook);
+    MovePiece(rook.From, rook.To);
   }
   std::swap(FSide, FXSide);
 
@@ -90,14 +95,16 @@ void TChessThread::UnmakeMove() {
   FHalfMoves = undo.HalfMoves;
 
   const TEngineMove move = undo.Move;
-  const int piece = (move.Flags & mfPromotion) ? Pawn : FPiece[move.To];
-  ClearSquare(move.To);
-  PutPiece(move.From, FSide, piece);
+  if (move.Flags & mfPromotion) {
+    RemovePiece(move.To);
+    PutPiece(move.From, FSide, Pawn);
+  } else {
+    MovePiece(move.To, move.From);
+  }
   if (undo.Captured != Empty) PutPiece(move.To, FXSide, undo.Captured);
   if (move.Flags & mfCastle) {
     const TRookMove rook = CastlingRook(move.To);
-    ClearSquare(rook.To);
-    PutPiece(rook.From, FSide, Rook);
+    MovePiece(rook.To, rook.From);
   }
   if (move.Flags & mfEnPassant) PutPiece(FSide == White ? move.To + 8 : move.To - 8, FXSide, Pawn);
 }

@@ -28,7 +28,7 @@ constexpr std::array<TSquareContent, 256> LetterContent = [] {
 // the pieces they need before it uses them.
 void TChessThread::LoadPosition() {
   for (int square = 0; square < 64; ++square) {
-    ClearSquare(square);
+    if (FPiece[square] != Empty) RemovePiece(square);
     const TSquareContent content = LetterContent[static_cast<unsigned char>(FRefs.Board[square + 1])];
     if (content.Piece != Empty) PutPiece(square, content.Color, content.Piece);
   }

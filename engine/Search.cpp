@@ -18,7 +18,7 @@ bool TChessThread::Think() {
   PrepareEvaluation();
   std::fill(&FHistoryCounts[0][0], &FHistoryCounts[0][0] + 64 * 64, 0);
   FNodes = 0;
-  const int depth = std::max(FRefs.SearchDepth, 1);
+  const int depth = std::max(FRefs.SearchDepth.load(std::memory_order_relaxed), 1);
   for (int iteration = 1; iteration <= depth && !FCancel; ++iteration) {
     FFollowPV = true;
     const int score = Search(-MateScore, MateScore, iteration);
@@ -117,11 +117,18 @@ void TChessThread::MarkPVMove() {
 }
 
 // Selection instead of sorting: after a cutoff the rest is never ordered. The
-// earliest of equal scores comes first.
+// earliest of equal scores comes first. The highest score is found with four
+// independent running maxima, then its first position.
 void TChessThread::PickNextMove(int index) {
+  const int last = FMoveLast[FPly];
+  int top[4] = {FMoves[index].Score, FMoves[index].Score, FMoves[index].Score, FMoves[index].Score};
+  int i = index + 1;
+  for (; i + 4 <= last; i += 4)
+    for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], FMoves[i + lane].Score);
+  for (; i < last; ++i) top[0] = std::max(top[0], FMoves[i].Score);
+  const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
   int best = index;
-  for (int i = index + 1; i < FMoveLast[FPly]; ++i)
-    if (FMoves[i].Score > FMoves[best].Score) best = i;
+  while (FMoves[best].Score != highest) ++best;
   std::swap(FMoves[index], FMoves[best]);
 }
 

@@ -1,6 +1,181 @@
+// perft, search and bench: the engine on positions read by the board's FEN reader.
+
+#include "board/ChessBrd.h"
+#include "engine/ChessThread.h"
 #include "tools/tavrenchi-tool/Commands.h"
 
-// Placeholder until the engine commands land.
-int RunPerft(const Args&) { throw UsageError("perft: not available yet"); }
-int RunSearch(const Args&) { throw UsageError("search: not available yet"); }
-int RunBench(const Args&) { throw UsageError("bench: not available yet"); }
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int MaxPerftDepth = 10;
+constexpr int MaxSearchDepth = 8;
+
+// The eight board fields the engine reads, copied from a board that read the
+// FEN, and an engine built on them.
+class TEngineSession {
+ public:
+  explicit TEngineSession(const std::string& fen) {
+    TChessBrd board;
+    std::string error;
+    if (!board.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
+    FBoard[0] = '_';
+    std::memcpy(FBoard + 1, board.Position().data(), 64);
+    FBoard[65] = '\0';
+    FWhiteToMove = board.WhiteToMove();
+    FCastlingAllowed = board.CastlingAllowed();
+    FEnPassant = board.EnPassant();
+  }
+
+  TChessThread& Engine() { return FEngine; }
+  void SetDepth(int depth) { FSearchDepth = depth; }
+
+ private:
+  char FBoard[66];
+  bool FWhiteToMove = true;
+  std::uint8_t FCastlingAllowed = 0;
+  std::uint8_t FEnPassant = 0;
+  bool FComputerPlaysWhite = false;
+  bool FComputerPlaysBlack = false;
+  std::atomic<int> FSearchDepth{1};
+  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+  TChessThread FEngine{TBoardRefs{FBoard, FWhiteToMove, FCastlingAllowed, FEnPassant, FComputerPlaysWhite,
+                                  FComputerPlaysBlack, FSearchDepth, FThinkingPriority},
+                       {},
+                       {}};
+};
+
+int ParseDepth(const std::string& text, int max) {
+  const bool digits =
+      !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
+  const int depth = digits ? std::stoi(text) : 0;
+  if (depth < 1 || depth > max)
+    throw UsageError("depth '" + text + "' out of range 1.." + std::to_string(max));
+  return depth;
+}
+
+// DEPTH and FEN, the FEN given as one argument or as its fields.
+std::pair<int, std::string> ParseDepthAndFen(const Args& args, const char* command, int maxDepth) {
+  if (args.size() < 2) throw UsageError(std::string("usage: ") + command + " DEPTH FEN");
+  std::string fen = args[1];
+  for (std::size_t i = 2; i < args.size(); ++i) fen += " " + args[i];
+  return {ParseDepth(args[0], maxDepth), fen};
+}
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+unsigned long long PerSecond(std::uint64_t count, double seconds) {
+  return seconds > 0 ? static_cast<unsigned long long>(count / seconds) : 0;
+}
+
+std::string MoveName(engine::TEngineMove move) {
+  std::string name = {char('a' + move.From % 8), char('8' - move.From / 8), char('a' + move.To % 8),
+                      char('8' - move.To / 8)};
+  if (move.Promotion) name += " nbrq"[move.Promotion];
+  return name;
+}
+
+struct TBenchPosition {
+  const char* Name;
+  const char* Fen;
+  int Depth;
+};
+
+// Timed to each depth on the way, for the figures of how the search scales.
+constexpr TBenchPosition DepthRuns[] = {
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 8},
+    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 8},
+};
+
+constexpr TBenchPosition SearchRuns[] = {
+    {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 8},
+    {"position 4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 6},
+    {"position 5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 6},
+    {"position 6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 6},
+};
+
+struct TTotals {
+  std::uint64_t Nodes = 0;
+  double Seconds = 0;
+};
+
+// One search; with everyDepth, a line per finished iteration.
+void BenchSearch(const TBenchPosition& position, bool everyDepth, TTotals& totals) {
+  auto session = std::make_unique<TEngineSession>(position.Fen);
+  TChessThread& engine = session->Engine();
+  session->SetDepth(position.Depth);
+  const Clock::time_point start = Clock::now();
+  engine.OnIteration = [&](int depth, int) {
+    if (everyDepth || depth == position.Depth)
+      std::printf("%-10s depth %d  time %8.3f s  nodes %11llu\n", position.Name, depth, SecondsSince(start),
+                  static_cast<unsigned long long>(engine.Nodes()));
+  };
+  engine.Think();
+  totals.Seconds += SecondsSince(start);
+  totals.Nodes += engine.Nodes();
+}
+
+}  // namespace
+
+int RunPerft(const Args& args) {
+  const auto [depth, fen] = ParseDepthAndFen(args, "perft", MaxPerftDepth);
+  auto session = std::make_unique<TEngineSession>(fen);
+  TChessThread& engine = session->Engine();
+  engine.LoadPosition();
+  const Clock::time_point start = Clock::now();
+  const std::optional<std::uint64_t> leaves = engine.Perft(depth);
+  const double seconds = SecondsSince(start);
+  if (!leaves)
+    throw UsageError("perft: the lines of this position are too wide for the move list at this depth");
+  std::printf("nodes %llu\nnps %llu\n", static_cast<unsigned long long>(*leaves),
+              PerSecond(*leaves, seconds));
+  return 0;
+}
+
+int RunSearch(const Args& args) {
+  const auto [depth, fen] = ParseDepthAndFen(args, "search", MaxSearchDepth);
+  auto session = std::make_unique<TEngineSession>(fen);
+  TChessThread& engine = session->Engine();
+  session->SetDepth(depth);
+  int score = 0;
+  engine.OnIteration = [&score](int, int iterationScore) { score = iterationScore; };
+  const Clock::time_point start = Clock::now();
+  const bool found = engine.Think();
+  const double seconds = SecondsSince(start);
+  if (found)
+    std::printf("move %s\nscore %d\n", MoveName(engine.BestMove()).c_str(), score);
+  else
+    std::printf("move none\n");
+  std::printf("nodes %llu\ntime %.3f s\n", static_cast<unsigned long long>(engine.Nodes()), seconds);
+  return 0;
+}
+
+int RunBench(const Args& args) {
+  if (!args.empty()) throw UsageError("usage: bench");
+
+  auto session = std::make_unique<TEngineSession>(DepthRuns[0].Fen);
+  session->Engine().LoadPosition();
+  const Clock::time_point perftStart = Clock::now();
+  const std::uint64_t leaves = session->Engine().Perft(5).value_or(0);
+  const double perftSeconds = SecondsSince(perftStart);
+  std::printf("perft start depth 5: nodes %llu  time %.3f s  nps %llu\n\n",
+              static_cast<unsigned long long>(leaves), perftSeconds, PerSecond(leaves, perftSeconds));
+
+  TTotals totals;
+  for (const TBenchPosition& position : DepthRuns) BenchSearch(position, true, totals);
+  for (const TBenchPosition& position : SearchRuns) BenchSearch(position, false, totals);
+  std::printf("\nsearch total: nodes %llu  time %.3f s  nps %llu\n",
+              static_cast<unsigned long long>(totals.Nodes), totals.Seconds,
+              PerSecond(totals.Nodes, totals.Seconds));
+  return 0;
+}
