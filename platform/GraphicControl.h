@@ -61,7 +61,9 @@ class TGraphicControl : public QWidget {
   // Asks for a drag of this control. Not immediate: it starts once the pointer
   // has moved past the threshold (-1: the platform's drag distance) with a
   // button held; a press held while asking counts as released for OnClick and
-  // OnMouseUp, which fire at once.
+  // OnMouseUp, which fire at once. Until it ends the drag takes every mouse
+  // message; Escape, or the window losing activation, cancels it. An
+  // immediate drag starts at the pointer position of our last mouse message.
   void BeginDrag(bool immediate, int threshold = -1);
   bool Dragging() const;
 

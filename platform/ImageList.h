@@ -29,10 +29,13 @@ class TImageList {
   bool BeginDrag(int index, int hotX, int hotY);
   // Shows the drag image over window with the hot spot at (x, y) of its client area.
   bool DragEnter(QWidget* window, int x, int y);
+  // Moving, showing and hiding reach the screen before they return, so that
+  // work holding the thread (a glide) is seen step by step.
   bool DragMove(int x, int y);
   void DragShow();
   void DragHide();
   void EndDrag();
+  // Takes the drag image off window; a later DragEnter shows it again.
   void DragLeave(QWidget* window);
   static bool GetDragging();
 

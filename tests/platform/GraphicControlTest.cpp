@@ -177,6 +177,16 @@ TEST_F(DragTest, EscapeCancelsAndTheLaterReleaseIsSwallowed) {
   EXPECT_EQ(log, Log{});
 }
 
+TEST_F(DragTest, LosingTheWindowCancels) {
+  PressAndStart();
+  input.Move(&accepting, {30, 40});
+  log.clear();
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&window, &deactivate);
+  EXPECT_EQ(log, (Log{"source canceled", "source end on none 220,40"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(DragTest, AnyButtonDragsButOnlyTheLeftOneClicks) {
   input.Press(&source, {20, 20}, Qt::RightButton);
   input.Move(&accepting, {30, 40});
