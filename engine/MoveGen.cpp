@@ -60,7 +60,8 @@ void TChessThread::GenerateCaptures() {
   FMoveFirst[FPly + 1] = FMoveLast[FPly];
 }
 
-// A pawn on its last rank has nowhere to go and is left alone.
+// A pawn on its last rank has nowhere to go and is left alone; one on its first
+// rank steps one square at a time, as the board's rules allow.
 void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
   const int file = FileOf(square);
   if (FSide == White) {
@@ -69,7 +70,7 @@ void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
     if (file != 7 && FColor[square - 7] == Black) AddMove(square, square - 7, mfPawn | mfCapture);
     if (FColor[square - 8] == Empty) {
       if (!capturesOnly || square < 16) AddMove(square, square - 8, mfPawn);
-      if (!capturesOnly && square >= 48 && FColor[square - 16] == Empty)
+      if (!capturesOnly && RowOf(square) == 6 && FColor[square - 16] == Empty)
         AddMove(square, square - 16, mfPawn | mfDoubleStep);
     }
   } else {
@@ -78,7 +79,7 @@ void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
     if (file != 7 && FColor[square + 9] == White) AddMove(square, square + 9, mfPawn | mfCapture);
     if (FColor[square + 8] == Empty) {
       if (!capturesOnly || square >= 48) AddMove(square, square + 8, mfPawn);
-      if (!capturesOnly && square <= 15 && FColor[square + 16] == Empty)
+      if (!capturesOnly && RowOf(square) == 1 && FColor[square + 16] == Empty)
         AddMove(square, square + 16, mfPawn | mfDoubleStep);
     }
   }

@@ -18,8 +18,8 @@ struct TEngineHarness {
   std::uint8_t EnPassant = 0;
   bool ComputerPlaysWhite = false;
   bool ComputerPlaysBlack = false;
-  int SearchDepth = 1;
-  TThreadPriority ThinkingPriority = tpNormal;
+  std::atomic<int> SearchDepth{1};
+  std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
   std::unique_ptr<TChessThread> Engine;
 
   TEngineHarness(TChessThread::TMoveCallback moveCallback = {}, std::function<void()> idleCallback = {}) {
