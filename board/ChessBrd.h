@@ -181,6 +181,7 @@ protected:
   void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
   void DragDrop(TObject* source, int x, int y) override;
   void DragCanceled() override;
+  void DoEndDrag(TObject* target, int x, int y) override;
 
 private:
   // Rules helpers.
@@ -268,6 +269,15 @@ private:
   bool FWhiteOnTop = false;
   bool FPainted = false;
   TTimer FTurnCheckTimer;
+
+  // View helpers.
+  void ApplySizeRule();
+  void DrawCoordinates();
+  void DrawFrames();
+  void RedrawSquare(Square s);
+  void LiftPiece(int x, int y);
+  void EndDragImage();
+  void GlideStep(int x, int y, int delay);
 
   // Piece images.
   TBitmap FDefaultPieceSet;

@@ -13,6 +13,7 @@ void TApplication::HandleMessage() {
 }
 
 std::uint32_t TApplication::GetTickCount() {
+  if (TickCountHook) return TickCountHook();
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<std::uint32_t>(static_cast<std::uint64_t>(now.tv_sec) * 1000u +

@@ -1,0 +1,53 @@
+// The twelve piece images, cut from a piece-set bitmap: six columns (pawn,
+// knight, bishop, rook, queen, king) by four rows (white images, their masks,
+// black images, their masks) of square cells.
+
+#include "board/ChessBrd.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
+
+TBitmap Cell(const TBitmap& source, int column, int row, int size) {
+  return TBitmap(source.Image().copy(column * size, row * size, size, size));
+}
+
+}  // namespace
+
+bool TChessBrd::IsValidPieceSet(const TBitmap* bitmap) {
+  return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0 && 2 * bitmap->Width() == 3 * bitmap->Height();
+}
+
+// A custom set that is unsuitable gives way to the built-in one.
+void TChessBrd::BuildPieceImages() {
+  const TBitmap& source = IsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet;
+  const int size = source.Height() / 4;
+  FPieceSize = size;
+  FPieceImages.Masked = true;
+  FPieceImages.SetSize(size, size);
+  for (int colour = 0; colour < 2; ++colour) {
+    for (int kind = 0; kind < 6; ++kind) {
+      const TBitmap image = Cell(source, kind, 2 * colour, size);
+      const TBitmap mask = Cell(source, kind, 2 * colour + 1, size);
+      FPieceIndex[colour][kind] = FPieceImages.Add(image, &mask);
+    }
+  }
+}
+
+int TChessBrd::PieceImageIndex(char letter) const {
+  const std::size_t p = kPieceLetters.find(letter);
+  if (p == std::string_view::npos) return -1;
+  return FPieceIndex[p / 6][p % 6];
+}
+
+void TChessBrd::LoadDefaultPieceSet() { FDefaultPieceSet.LoadFromResourceName("SETKOLDAR40"); }
+
+// An unsuitable set is ignored; none brings back the built-in set.
+void TChessBrd::SetCustomPieceSet(const TBitmap* value) {
+  if (value && !IsValidPieceSet(value)) return;
+  FCustomPieceSet.Assign(value);
+  BuildPieceImages();
+  Paint();
+}
