@@ -244,10 +244,13 @@ void TGraphicControl::EndLoading() {
 }
 
 void TGraphicControl::BeginDrag(bool immediate, int threshold) {
-  // Asking with the left button down releases it as far as clicks go.
+  // Asking with the left button down releases it as far as clicks go: the
+  // release arrives as a message of its own, and the real one is swallowed.
   if (FLeftDown) {
+    QMouseEvent release(QEvent::MouseButtonRelease, FLastPos, mapToGlobal(FLastPos), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
     FLeftUpFaked = true;
-    ReleaseButton(mbLeft, 0, FLastPos);
   }
   Drag().Begin(this, mapTo(window(), FLastPos), immediate, threshold);
 }
@@ -341,8 +344,12 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
   FLastPos = event->position().toPoint();
   const auto button = ToMouseButton(event->button());
   if (!button) return;
-  if (*button == mbLeft && std::exchange(FLeftUpFaked, false)) return;
-  ReleaseButton(*button, ToShiftState(event), FLastPos);
+  if (*button == mbLeft) {
+    if (std::exchange(FLeftUpFaked, false)) return;
+    FLeftDown = false;
+    if (std::exchange(FClickPending, false) && rect().contains(FLastPos)) Click();
+  }
+  MouseUp(*button, ToShiftState(event), FLastPos.x(), FLastPos.y());
 }
 
 // The second press of a double click is a double click, not a click.
@@ -351,14 +358,6 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   FClickPending = false;
   DblClick();
-}
-
-void TGraphicControl::ReleaseButton(TMouseButton button, TShiftState shift, QPoint pos) {
-  if (button == mbLeft) {
-    FLeftDown = false;
-    if (std::exchange(FClickPending, false) && rect().contains(pos)) Click();
-  }
-  MouseUp(button, shift, pos.x(), pos.y());
 }
 
 // A resize, and the first show, ask for a paint; it arrives later, like the

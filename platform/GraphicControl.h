@@ -119,7 +119,6 @@ class TGraphicControl : public QWidget {
   void RequestPaint();
   void ScheduleFlush(const TRect& rect);
   void SyncBackingSize();
-  void ReleaseButton(TMouseButton button, TShiftState shift, QPoint pos);
 
   QImage FBacking;
   QRegion FDirty;  // drawn but not yet on screen

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 namespace {
@@ -103,8 +102,14 @@ void ThinLinePixels(TPoint from, TPoint to, const std::vector<int>& dashes, int&
     }
     if (on) pixels.emplace_back(p.X, p.Y);
     const int twice = 2 * error;
-    if (twice >= dy) error += dy, p.X += sx;
-    if (twice <= dx) error += dx, p.Y += sy;
+    if (twice >= dy) {
+      error += dy;
+      p.X += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      p.Y += sy;
+    }
   }
 }
 
@@ -178,7 +183,7 @@ TCanvas::TCanvas(QImage* target) : FClip(kEverything), FTarget(target) {}
 
 void TCanvas::SetTarget(QImage* target) { FTarget = target; }
 
-void TCanvas::Paint(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
+void TCanvas::Render(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
   if (!FTarget || FTarget->isNull()) return;
   const QRegion clip = FClip.intersected(FTarget->rect());
   const QRect touched = clip.intersected(bounds).boundingRect();
@@ -212,7 +217,8 @@ void TCanvas::StrokePolyline(QPainter& painter, const std::vector<TPoint>& point
 
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
   if (Pen.Style == psClear || points.size() < 2) return;
-  Paint(PointsBounds(points, Pen.Width / 2 + 1), [&](QPainter& painter) { StrokePolyline(painter, points); });
+  Render(PointsBounds(points, Pen.Width / 2 + 1),
+         [&](QPainter& painter) { StrokePolyline(painter, points); });
 }
 
 void TCanvas::MoveTo(int x, int y) { FPenPos = {x, y}; }
@@ -225,7 +231,7 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::FillRect(const TRect& rect) {
   if (Brush.Style == bsClear) return;
   const QRect area = ToQRect(rect);
-  Paint(area, [&](QPainter& painter) {
+  Render(area, [&](QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(area, ToQColor(Brush.Color));
   });
@@ -239,7 +245,7 @@ void TCanvas::Rectangle(const TRect& rect) {
   const int r = rect.Right - 1, b = rect.Bottom - 1;
   const std::vector<TPoint> outline{
       {rect.Left, rect.Top}, {r, rect.Top}, {r, b}, {rect.Left, b}, {rect.Left, rect.Top}};
-  Paint(ToQRect(rect).adjusted(-Pen.Width, -Pen.Width, Pen.Width, Pen.Width), [&](QPainter& painter) {
+  Render(ToQRect(rect).adjusted(-Pen.Width, -Pen.Width, Pen.Width, Pen.Width), [&](QPainter& painter) {
     if (Brush.Style == bsSolid) {
       painter.setCompositionMode(PenComposition(Pen.Mode));
       painter.fillRect(inside, ToQColor(Brush.Color));
@@ -250,7 +256,7 @@ void TCanvas::Rectangle(const TRect& rect) {
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
-  Paint(QRect(x, y, bitmap.Width(), bitmap.Height()), [&](QPainter& painter) {
+  Render(QRect(x, y, bitmap.Width(), bitmap.Height()), [&](QPainter& painter) {
     painter.setCompositionMode(CopyComposition(CopyMode));
     painter.drawImage(x, y, bitmap.Image());
   });
@@ -258,13 +264,13 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 
 void TCanvas::DrawPicture(int x, int y, const QImage& picture) {
   if (picture.isNull()) return;
-  Paint(QRect(QPoint(x, y), picture.size()), [&](QPainter& painter) { painter.drawImage(x, y, picture); });
+  Render(QRect(QPoint(x, y), picture.size()), [&](QPainter& painter) { painter.drawImage(x, y, picture); });
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect) {
   if (source.Empty()) return;
   const QRect to = ToQRect(dest);
-  Paint(to, [&](QPainter& painter) {
+  Render(to, [&](QPainter& painter) {
     painter.setCompositionMode(CopyComposition(CopyMode));
     painter.drawImage(to, source.Image(), ToQRect(sourceRect));
   });
@@ -276,7 +282,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   const QFontMetrics metrics(font);
   const QRect cell(x, y, metrics.horizontalAdvance(string), metrics.height());
   const QRect ink = metrics.boundingRect(string).translated(x, y + metrics.ascent());
-  Paint(cell | ink, [&](QPainter& painter) {
+  Render(cell | ink, [&](QPainter& painter) {
     if (Brush.Style == bsSolid) painter.fillRect(cell, ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));

@@ -114,7 +114,7 @@ class TCanvas {
  private:
   // Runs draw on a painter clipped to the current region, then reports the
   // part of bounds that the clip and the target let through.
-  void Paint(const QRect& bounds, const std::function<void(QPainter&)>& draw);
+  void Render(const QRect& bounds, const std::function<void(QPainter&)>& draw);
   // Pen strokes along the points; a thin pen leaves out the last point.
   void StrokePolyline(QPainter& painter, const std::vector<TPoint>& points) const;
 
