@@ -1,0 +1,98 @@
+#include "app/ListBox.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kTextIndent = 2;
+
+// Paints a row the list's own way: the row filled in the list's colour, or in
+// the system's highlight colours when selected, then the text; no focus frame.
+class RowPainter : public QStyledItemDelegate {
+ public:
+  explicit RowPainter(TListBox* list) : QStyledItemDelegate(list), FList(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette& palette = FList->palette();
+    painter->fillRect(option.rect, selected ? palette.color(QPalette::Active, QPalette::Highlight)
+                                            : palette.color(QPalette::Base));
+    painter->setPen(selected ? palette.color(QPalette::Active, QPalette::HighlightedText)
+                             : palette.color(QPalette::Text));
+    painter->setFont(FList->font());
+    painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data().toString());
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), FList->ItemHeight()};
+  }
+
+ private:
+  TListBox* FList;
+};
+
+// Latin-1 maps every byte to one character and back, so any 8-bit line survives.
+QString ToText(const std::string& line) { return QString::fromLatin1(line.data(), qsizetype(line.size())); }
+
+}  // namespace
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setUniformItemSizes(true);
+  setItemDelegate(new RowPainter(this));
+  connect(this, &QListWidget::itemClicked, this, [this] {
+    if (OnClick) OnClick(this);
+  });
+}
+
+std::vector<std::string> TListBox::Items() const {
+  std::vector<std::string> lines;
+  lines.reserve(std::size_t(count()));
+  for (int row = 0; row < count(); ++row) lines.push_back(item(row)->text().toLatin1().toStdString());
+  return lines;
+}
+
+void TListBox::SetItems(const std::vector<std::string>& lines) {
+  clear();
+  for (const std::string& line : lines) addItem(ToText(line));
+}
+
+int TListBox::ItemIndex() const { return selectedItems().isEmpty() ? -1 : row(selectedItems().constFirst()); }
+
+void TListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    setCurrentRow(-1);
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index);
+  scrollToItem(item(index));
+}
+
+void TListBox::SetItemHeight(int height) {
+  FItemHeight = height;
+  doItemsLayout();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* event) {
+  // A right click opens the menu and leaves the selection alone.
+  if (event->button() == Qt::RightButton) return;
+  QListWidget::mousePressEvent(event);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = ItemIndex();
+  QListWidget::keyPressEvent(event);
+  if (ItemIndex() != before && OnClick) OnClick(this);
+}
+
+void TListBox::contextMenuEvent(QContextMenuEvent* event) {
+  if (PopupMenu) PopupMenu->popup(event->globalPos());
+}

@@ -1,0 +1,27 @@
+// Tavrenchi Chess: one player against the computer.
+
+#include "app/fAbout.h"
+#include "app/fSakk.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("tavrenchi");
+  QIcon icon(":/icon/tavrenchi-128.png");
+  icon.addFile(":/icon/tavrenchi-32.png");
+  QApplication::setWindowIcon(icon);
+  Application.Title = "Tavrenchi Chess";
+
+  // The main window first; the About window waits hidden until asked for.
+  TfrmSakk frmSakk;
+  TfrmAbout about(&frmSakk);
+  frmAbout = &about;
+
+  frmSakk.show();
+  const int exitCode = QApplication::exec();
+  frmAbout = nullptr;
+  return exitCode;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// The real main window, shown offscreen, with its real board and engine. Message
+// boxes and file dialogs are answered by the test.
+
+#include "app/fSakk.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs the event loop until `done` holds, checking every few milliseconds; gives
+// up after `limitMs`. Returns whether it holds.
+inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  poll.start(5);
+  if (!done()) loop.exec();
+  return done();
+}
+
+// Runs the event loop for a while, so that whatever is due happens.
+inline void RunFor(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+inline void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  SendMouse(widget, QEvent::MouseButtonPress, at, button, button);
+  SendMouse(widget, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+}
+
+inline void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
+
+struct GameWindow {
+  TfrmSakk window;
+  TChessBrd& board = *window.ChessBrd1;
+  // Every message box shown, as "caption: text".
+  std::vector<std::string> messages;
+  bool answerYes = true;
+
+  GameWindow() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application.Title = "Tavrenchi Chess";
+    Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
+      messages.push_back(caption + ": " + text);
+      if ((flags & 0x0F) != mfYesNo) return int(idOk);
+      return int(answerYes ? idYes : idNo);
+    };
+    window.show();
+    QCoreApplication::processEvents();
+  }
+
+  ~GameWindow() {
+    Application.MessageBoxHook = nullptr;
+    TFileDialog::ExecuteHook = nullptr;
+  }
+
+  // The state two seconds after the window came up: the activation timer has
+  // stopped the engine, which rests until something starts it.
+  void SettleAfterStart() {
+    if (window.timCancelThink.Enabled()) window.timCancelThinkTimer(&window);
+  }
+
+  std::vector<std::string> List() const { return window.lb->Items(); }
+
+  QPoint Centre(Square s) const {
+    const TPoint origin = board.SquareOrigin(s);
+    const int half = board.SizeOfSquare() / 2;
+    return {origin.X + half, origin.Y + half};
+  }
+
+  // The user's drag of a piece from one square to another.
+  void Drag(Square from, Square to) {
+    SendMouse(&board, QEvent::MouseButtonPress, Centre(from), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&board, QEvent::MouseMove, Centre(from) + QPoint(15, 15), Qt::NoButton, Qt::LeftButton);
+    SendMouse(&board, QEvent::MouseMove, Centre(to), Qt::NoButton, Qt::LeftButton);
+    SendMouse(&board, QEvent::MouseButtonRelease, Centre(to), Qt::LeftButton, Qt::NoButton);
+  }
+
+  // The user's move, then the computer's reply as the list shows it.
+  bool PlayAndAwaitReply(Square from, Square to) {
+    const std::size_t lines = List().size();
+    Drag(from, to);
+    return RunUntil([&] { return List().size() == lines + 2; });
+  }
+};

@@ -1,0 +1,312 @@
+// The main window driven as the user drives it: drags on the board, clicks on
+// the buttons and the list, with the real engine answering.
+
+#include "GameWindow.h"
+#include "app/Maker.h"
+#include "app/fAbout.h"
+
+#include <gtest/gtest.h>
+
+#include <QScreen>
+
+#include <string>
+
+namespace {
+
+const std::string kStart = "rnbqkbnrpppppppp" + std::string(32, ' ') + "PPPPPPPPRNBQKBNR";
+const std::string kBlackIndent(14, ' ');
+
+bool IsBlackLine(const std::string& line) {
+  return line.size() == 19 && line.starts_with(kBlackIndent) && line[16] == '-';
+}
+
+QRgb PixelOf(QWidget& window, QPoint at) { return window.grab().toImage().pixel(at); }
+
+TEST(MainWindow, ComesUpReadyForWhite) {
+  GameWindow game;
+  TfrmSakk& w = game.window;
+  EXPECT_EQ(w.windowTitle(), "Tavrenchi Chess 1.00");
+  EXPECT_EQ(w.size(), QSize(599, 420));
+  EXPECT_EQ(w.minimumSize(), w.maximumSize());
+  EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+  // Centred as placed before the desktop added its frame.
+  EXPECT_LE((w.frameGeometry().center() - w.screen()->availableGeometry().center()).manhattanLength(),
+            w.frameGeometry().width() - w.width() + w.frameGeometry().height() - w.height());
+
+  // The board paints itself into the background's frame at 39 pixels a square.
+  EXPECT_EQ(game.board.geometry(), QRect(46, 50, 312, 312));
+  EXPECT_EQ(game.board.SizeOfSquare(), 39);
+  EXPECT_EQ(PixelOf(w, {46, 50}), qRgb(192, 192, 192));    // A8, a light square
+  EXPECT_EQ(PixelOf(w, {357, 50}), qRgb(128, 128, 128));   // H8, dark
+  EXPECT_EQ(PixelOf(w, {357, 361}), qRgb(192, 192, 192));  // H1, light
+  EXPECT_EQ(game.board.Position(), kStart);
+  EXPECT_FALSE(game.board.WhiteOnTop());
+
+  EXPECT_TRUE(w.bWhite->Down());
+  EXPECT_FALSE(w.bBlack->Down());
+  EXPECT_EQ(w.ld->Text(), "2");
+  EXPECT_EQ(game.board.SearchDepth(), 2);
+  EXPECT_TRUE(game.board.ComputerPlaysBlack());
+  EXPECT_FALSE(game.board.ComputerPlaysWhite());
+  EXPECT_TRUE(game.List().empty());
+  EXPECT_FALSE(w.bNewGame->isVisible());
+  EXPECT_FALSE(w.bUndo->isVisible());
+  EXPECT_FALSE(w.timAfterUndo.Enabled());
+  // Being shown counts as an activation.
+  EXPECT_TRUE(w.timCancelThink.Enabled());
+}
+
+TEST(MainWindow, ComputerAnswersTheUsersDrag) {
+  GameWindow game;
+  game.SettleAfterStart();
+  game.Drag(E2, E4);
+  // The press on the board revealed the game buttons.
+  EXPECT_TRUE(game.window.bNewGame->isVisible());
+  EXPECT_TRUE(game.window.bUndo->isVisible());
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
+
+  const std::vector<std::string> list = game.List();
+  EXPECT_EQ(list[0], "1. E2-E4");
+  ASSERT_TRUE(IsBlackLine(list[1])) << list[1];
+  EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+  EXPECT_TRUE(game.board.WhiteToMove());
+  // The reply stands on the board: its from-square is empty now.
+  const Square replyFrom = TChessBrd::SquareAt(list[1][14] - 'A' + 1, list[1][15] - '0');
+  EXPECT_EQ(game.board.Position()[replyFrom - A8], ' ');
+  // The engine rests while the user thinks.
+  EXPECT_TRUE(game.board.CustomEngine());
+  EXPECT_TRUE(game.messages.empty());
+}
+
+// Moves arrive as the engine's moves do; the window turns the board's events
+// into its messages, and shows nothing for a stalemate.
+TEST(MainWindow, GameEventsShowTheirMessages) {
+  struct Case {
+    const char* fen;
+    std::vector<std::pair<Square, Square>> moves;
+    std::vector<std::string> messages;
+  };
+  const std::string start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+  const std::vector<std::pair<Square, Square>> shuffle = {{G1, F3}, {G8, F6}, {F3, G1}, {F6, G8},
+                                                          {G1, F3}, {G8, F6}, {F3, G1}, {F6, G8}};
+  const Case cases[] = {
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1",
+       {{A1, A8}},
+       {"Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}},
+      {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", {{A1, A7}}, {}},
+      {start.c_str(), shuffle, {"Tavrenchi Chess: Threefold repetition!"}},
+      {"7k/8/8/6Q1/8/8/8/7K w - - 0 1", {{G5, G6}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fen);
+    GameWindow game;
+    game.SettleAfterStart();
+    // The glides are not what is tested here.
+    game.board.SetAnimateMoves(false);
+    ASSERT_TRUE(game.board.LoadFen(c.fen));
+    for (const auto& [from, to] : c.moves) ASSERT_TRUE(game.board.ExecuteMove(from, to));
+    EXPECT_EQ(game.messages, c.messages);
+    EXPECT_EQ(game.List().size(), c.moves.size());
+  }
+}
+
+TEST(MainWindow, UndoTakesBackAndTheComputerPlaysAgainAfterThreeSeconds) {
+  GameWindow game;
+  game.SettleAfterStart();
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  const std::string afterReply = game.board.Position();
+  const std::vector<std::string> list = game.List();
+
+  // One press: the reply is taken back, and the computer waits for the timer.
+  Click(game.window.bUndo);
+  EXPECT_FALSE(game.board.WhiteToMove());
+  EXPECT_EQ(game.List(), list);
+  EXPECT_TRUE(game.window.timAfterUndo.Enabled());
+  RunFor(1000);
+  EXPECT_FALSE(game.board.WhiteToMove());
+  ASSERT_TRUE(RunUntil([&] { return game.board.WhiteToMove(); }));
+  EXPECT_FALSE(game.window.timAfterUndo.Enabled());
+  EXPECT_EQ(game.board.Position(), afterReply);
+  EXPECT_EQ(game.List(), list);
+
+  // Two presses before the tick: the user's move goes too, and the computer,
+  // not being to move, does nothing when the timer ticks.
+  Click(game.window.bUndo);
+  Click(game.window.bUndo);
+  EXPECT_EQ(game.board.Position(), kStart);
+  ASSERT_TRUE(RunUntil([&] { return !game.window.timAfterUndo.Enabled(); }));
+  RunFor(300);
+  EXPECT_EQ(game.board.Position(), kStart);
+  EXPECT_TRUE(game.board.WhiteToMove());
+  EXPECT_EQ(game.List(), list);
+}
+
+TEST(MainWindow, LevelDisplayCountsFromZeroToEight) {
+  GameWindow game;
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  for (const char* shown : {"3", "4", "5", "6", "7", "8", "8"}) {
+    Click(w.RzBmpButton1);
+    EXPECT_EQ(w.ld->Text(), shown);
+  }
+  EXPECT_EQ(game.board.SearchDepth(), 8);
+  for (const char* shown : {"7", "6", "5", "4", "3", "2", "1", "0", "0"}) {
+    Click(w.RzBmpButton2);
+    EXPECT_EQ(w.ld->Text(), shown);
+  }
+  EXPECT_EQ(game.board.SearchDepth(), 1);
+}
+
+// At level 8 the computer thinks long enough to be caught at it.
+TEST(MainWindow, UndoWhileTheComputerThinksAbandonsTheSearch) {
+  GameWindow game;
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  for (int press = 0; press < 6; ++press) Click(w.RzBmpButton1);
+  game.Drag(E2, E4);
+  ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
+
+  // A press beyond the top level leaves the search alone.
+  Click(w.RzBmpButton1);
+  EXPECT_EQ(w.ld->Text(), "8");
+  EXPECT_TRUE(game.board.Thinking());
+
+  Click(w.bUndo);
+  EXPECT_FALSE(game.board.Thinking());
+  EXPECT_EQ(game.board.Position(), kStart);
+  EXPECT_TRUE(game.board.WhiteToMove());
+  EXPECT_EQ(game.List(), std::vector<std::string>{"1. E2-E4"});
+}
+
+TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
+  GameWindow game;
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  Click(w.bBlack);
+  EXPECT_TRUE(w.bBlack->Down());
+  EXPECT_FALSE(w.bWhite->Down());
+  EXPECT_TRUE(game.board.WhiteOnTop());
+  EXPECT_TRUE(game.board.ComputerPlaysWhite());
+  EXPECT_FALSE(game.board.ComputerPlaysBlack());
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  EXPECT_FALSE(game.board.WhiteToMove());
+  // The turned board shows White's pieces at the top.
+  EXPECT_EQ(game.board.SquareAtPoint(5, 5), H1);
+
+  // Pressing the chosen side again keeps it.
+  Click(w.bBlack);
+  EXPECT_TRUE(w.bBlack->Down());
+  EXPECT_FALSE(w.bWhite->Down());
+}
+
+TEST(MainWindow, ListClickShowsThatPositionAndLeavesTheEngineIdle) {
+  GameWindow game;
+  game.SettleAfterStart();
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
+  const std::vector<std::string> list = game.List();
+
+  TListBox& lb = *game.window.lb;
+  Click(lb.viewport(), lb.visualItemRect(lb.item(0)).center());
+  EXPECT_EQ(lb.ItemIndex(), 0);
+  EXPECT_EQ(game.board.CurrentMove(), 1);
+  EXPECT_FALSE(game.board.WhiteToMove());
+  const std::string shown = game.board.Position();
+  EXPECT_EQ(shown[E4 - A8], 'P');
+  EXPECT_EQ(shown[D4 - A8], ' ');
+
+  // Black, the computer's side, is to move, yet the computer stays idle.
+  RunFor(500);
+  EXPECT_FALSE(game.board.Thinking());
+  EXPECT_EQ(game.board.Position(), shown);
+  EXPECT_EQ(game.List(), list);
+  EXPECT_EQ(lb.ItemIndex(), 0);
+}
+
+TEST(MainWindow, NewGameAsksFirst) {
+  GameWindow game;
+  game.SettleAfterStart();
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  const std::string position = game.board.Position();
+  const std::vector<std::string> list = game.List();
+
+  game.answerYes = false;
+  Click(game.window.bNewGame);
+  EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to start a new game?"});
+  EXPECT_EQ(game.board.Position(), position);
+  EXPECT_EQ(game.List(), list);
+
+  game.answerYes = true;
+  Click(game.window.bNewGame);
+  EXPECT_EQ(game.board.Position(), kStart);
+  EXPECT_TRUE(game.List().empty());
+  EXPECT_TRUE(game.window.bWhite->Down());
+}
+
+// The computer, to move but resting, carries on when the user stays.
+TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
+  GameWindow game;
+  game.SettleAfterStart();
+  ASSERT_TRUE(game.board.ExecuteMove(E2, E4));
+  game.board.SetCustomEngine(false);
+
+  game.answerYes = false;
+  Click(game.window.RzBmpButton6);
+  EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to exit?"});
+  EXPECT_TRUE(game.window.isVisible());
+  EXPECT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
+
+  game.answerYes = true;
+  game.window.close();
+  EXPECT_EQ(game.messages.size(), 2u);
+  EXPECT_FALSE(game.window.isVisible());
+}
+
+TEST(MainWindow, LogosOpenTheMakersSite) {
+  GameWindow game;
+  TfrmAbout about(&game.window);
+  std::vector<std::string> opened;
+  Application.ShellOpenHook = [&](const std::string& url) { opened.push_back(url); };
+  Click(game.window.Image2);
+  Click(about.Image2);
+  Application.ShellOpenHook = nullptr;
+  EXPECT_EQ(opened, (std::vector<std::string>{kMakerAddress, kMakerAddress}));
+}
+
+// The About window comes and goes modally; the focus coming back from it
+// activates the main window, while the focus coming back from a file dialog
+// does not.
+TEST(MainWindow, ReturningFromTheAboutWindowActivatesButNotFromAFileDialog) {
+  GameWindow game;
+  TfrmSakk& w = game.window;
+  TfrmAbout about(&w);
+  frmAbout = &about;
+  game.SettleAfterStart();
+  ASSERT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
+
+  bool shownModally = false;
+  QTimer::singleShot(50, [&] {
+    shownModally = about.isVisible() && QApplication::activeModalWidget() == &about;
+    about.close();
+  });
+  Click(w.RzBmpButton5);
+  frmAbout = nullptr;
+  EXPECT_TRUE(shownModally);
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_EQ(about.size(), QSize(450, 300));
+  EXPECT_EQ(about.windowTitle(), "About");
+  EXPECT_TRUE(RunUntil([&] { return w.timCancelThink.Enabled(); }));
+
+  game.SettleAfterStart();
+  QTimer::singleShot(50, [] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+  });
+  w.Loadsteps1->trigger();
+  // The focus comes back as the desktop gives it back.
+  w.activateWindow();
+  RunFor(100);
+  EXPECT_FALSE(w.timCancelThink.Enabled());
+  EXPECT_TRUE(game.messages.empty());
+}
+
+}  // namespace

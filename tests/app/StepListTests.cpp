@@ -1,0 +1,148 @@
+// The move list written to and read back from step-list files, through the
+// list's menu, with the file dialogs answered by the test.
+
+#include "GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+const std::string kStart = "rnbqkbnrpppppppp" + std::string(32, ' ') + "PPPPPPPPRNBQKBNR";
+const std::vector<std::string> kThreeLines = {"1. E2-E4", "              E7-E5", "2. G1-F3"};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct StepLists : testing::Test {
+  GameWindow game;
+  QTemporaryDir dir;
+  std::vector<std::string> chosen;  // the next names the dialogs answer with
+
+  StepLists() {
+    game.SettleAfterStart();
+    TFileDialog::ExecuteHook = [this](TFileDialogKind, std::string& fileName) {
+      if (chosen.empty()) return false;
+      fileName = chosen.front();
+      chosen.erase(chosen.begin());
+      return true;
+    };
+  }
+
+  std::string Path(const std::string& name) const {
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  void Save(const std::string& name) {
+    chosen = {Path(name)};
+    game.window.Savesteps1->trigger();
+  }
+  void Load(const std::string& name) {
+    chosen = {Path(name)};
+    game.window.Loadsteps1->trigger();
+  }
+};
+
+TEST_F(StepLists, RightClickOnTheListOpensTheirMenu) {
+  TListBox& lb = *game.window.lb;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10}, lb.mapToGlobal(QPoint(10, 10)));
+  QApplication::sendEvent(lb.viewport(), &event);
+  QMenu& menu = *game.window.pmStepListBox;
+  EXPECT_TRUE(menu.isVisible());
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_EQ(menu.actions()[0]->text(), "Load steps...");
+  EXPECT_EQ(menu.actions()[1]->text(), "Save steps...");
+  menu.hide();
+}
+
+// A save replaces whatever the file held; loading gives back the lines, shows
+// the game's start, and a second save repeats the first byte for byte.
+TEST_F(StepLists, SaveThenLoadGivesBackTheSameLines) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
+  const std::vector<std::string> lines = game.List();
+  WriteBytes(Path("game.ste"), std::string(500, 'x'));
+
+  Save("game");
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  EXPECT_EQ(ReadBytes(Path("game.ste")), expected);
+
+  game.window.lb->SetItems({});
+  Load("game.ste");
+  EXPECT_EQ(game.List(), lines);
+  EXPECT_EQ(game.window.lb->ItemIndex(), -1);
+  EXPECT_EQ(game.board.Position(), kStart);
+  EXPECT_TRUE(game.board.WhiteToMove());
+  EXPECT_FALSE(game.board.Thinking());
+
+  Save("again.ste");
+  EXPECT_EQ(ReadBytes(Path("again.ste")), expected);
+  EXPECT_TRUE(game.messages.empty());
+}
+
+TEST_F(StepLists, AnEmptyListMakesAnEmptyFile) {
+  Save("empty.ste");
+  EXPECT_EQ(std::filesystem::file_size(Path("empty.ste")), 0u);
+  game.window.lb->SetItems(kThreeLines);
+  Load("empty.ste");
+  EXPECT_TRUE(game.List().empty());
+}
+
+// Before any move the board has no recorded start to show, and stays as it is.
+TEST_F(StepLists, EveryLineEndingLoadsAlike) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(end));
+    WriteBytes(Path("ends.ste"), kThreeLines[0] + end + kThreeLines[1] + end + kThreeLines[2]);
+    Load("ends.ste");
+    EXPECT_EQ(game.List(), kThreeLines);
+    EXPECT_EQ(game.board.Position(), kStart);
+  }
+}
+
+// One message naming the file and the reason; the list and the board stay.
+TEST_F(StepLists, AFileErrorIsShownAndChangesNothing) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  const std::string position = game.board.Position();
+  const std::vector<std::string> lines = game.List();
+  const std::string missing = Path("missing.ste");
+  const std::string uncreatable = Path("no-such-folder/game.ste");
+
+  Load("missing.ste");
+  Save("no-such-folder/game.ste");
+
+  ASSERT_EQ(game.messages.size(), 2u);
+  for (const auto& [message, path] :
+       {std::pair{game.messages[0], missing}, {game.messages[1], uncreatable}}) {
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("No such file or directory"), std::string::npos) << message;
+    EXPECT_TRUE(message.starts_with("Tavrenchi Chess: ")) << message;
+  }
+  EXPECT_EQ(game.List(), lines);
+  EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+  EXPECT_EQ(game.board.Position(), position);
+  EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
+}
+
+TEST_F(StepLists, CancelledDialogsDoNothing) {
+  game.window.lb->SetItems(kThreeLines);
+  game.window.Loadsteps1->trigger();
+  game.window.Savesteps1->trigger();
+  EXPECT_EQ(game.List(), kThreeLines);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Figures of the game in its window, printed for tests/bench/app_figures.sh:
+//   app_figures startup NS   milliseconds from NS (CLOCK_REALTIME, taken just
+//                            before the process was started) to the first
+//                            paint of the board on the screen
+//   app_figures play         the computer's reply at level 2 from the opening,
+//                            and resident memory after ten moves
+
+#include "app/fAbout.h"
+#include "app/fSakk.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Quits the event loop at the first paint event the board gets.
+class FirstPaint : public QObject {
+ public:
+  double AtMs = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && AtMs == 0) {
+      AtMs = NowMs();
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
+bool RunUntil(const std::function<bool()>& done, int limitMs = 60000) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  poll.start(1);
+  if (!done()) loop.exec();
+  return done();
+}
+
+std::string StatusLine(const char* key) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with(key)) return line;
+  return key;
+}
+
+int Startup(double startMs) {
+  Application.Title = "Tavrenchi Chess";
+  TfrmSakk frmSakk;
+  TfrmAbout about(&frmSakk);
+  FirstPaint watch;
+  frmSakk.ChessBrd1->installEventFilter(&watch);
+  frmSakk.show();
+  QApplication::exec();
+  std::printf("%.1f\n", watch.AtMs - startMs);
+  return 0;
+}
+
+// The user's E2-E4 as a drop delivers it, then the reply, without the glide.
+double ReplyMs(TfrmSakk& window) {
+  TChessBrd& board = *window.ChessBrd1;
+  board.NewGame();
+  double repliedAt = 0;
+  const TMoveEvent shown = board.OnLegalMove;
+  board.OnLegalMove = [&](TObject* sender, Square from, Square to) {
+    shown(sender, from, to);
+    if (board.WhiteToMove()) repliedAt = NowMs();
+  };
+  board.UserMove(E2, E4);
+  const double start = NowMs();
+  window.ChessBrd1EndDrag(&board, &board, 0, 0);
+  RunUntil([&] { return repliedAt != 0; });
+  board.OnLegalMove = shown;
+  return repliedAt - start;
+}
+
+int Play() {
+  Application.Title = "Tavrenchi Chess";
+  TfrmSakk window;
+  window.show();
+  TChessBrd& board = *window.ChessBrd1;
+  RunUntil([&] { return window.timCancelThink.Enabled(); });
+  window.timCancelThinkTimer(&window);
+
+  board.SetAnimateMoves(false);
+  std::vector<double> replies;
+  for (int run = 0; run < 9; ++run) replies.push_back(ReplyMs(window));
+  std::sort(replies.begin(), replies.end());
+  std::printf("reply at level 2 from the opening: median %.2f ms, slowest %.2f ms (search and hand-off)\n",
+              replies[replies.size() / 2], replies.back());
+
+  // Ten moves of each side, the computer playing both, gliding as in a game.
+  board.SetAnimateMoves(true);
+  board.NewGame();
+  window.lb->SetItems({});
+  board.SetComputerPlaysWhite(true);
+  board.SetCustomEngine(false);
+  board.StartThinking();
+  const std::size_t halfMoves = 20;
+  auto played = [&] { return window.lb->Items().size() >= halfMoves; };
+  // The window rests the engine after each move; the next cycle needs waking.
+  board.OnLegalMove = [&, shown = board.OnLegalMove](TObject* sender, Square from, Square to) {
+    shown(sender, from, to);
+    board.SetCustomEngine(false);
+  };
+  RunUntil(played);
+  board.StopThinking();
+  std::printf("after %zu half-moves: %s, %s\n", window.lb->Items().size(), StatusLine("VmRSS").c_str(),
+              StatusLine("VmHWM").c_str());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "startup" && argc > 2) return Startup(std::stod(argv[2]) / 1e6);
+  if (mode == "play") return Play();
+  std::fprintf(stderr, "usage: app_figures startup NANOSECONDS | app_figures play\n");
+  return 2;
+}
