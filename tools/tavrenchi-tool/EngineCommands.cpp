@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,11 +69,19 @@ std::pair<int, std::string> ParseDepthAndFen(const Args& args, const char* comma
   return {ParseDepth(args[0], maxDepth), fen};
 }
 
-using Clock = std::chrono::steady_clock;
+// Wall time, and the processor time the process got: on a shared machine the
+// second is the fairer measure of speed.
+class TStopwatch {
+ public:
+  double Seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - FStart).count();
+  }
+  double CpuSeconds() const { return double(std::clock() - FCpuStart) / CLOCKS_PER_SEC; }
 
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+ private:
+  std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
+  std::clock_t FCpuStart = std::clock();
+};
 
 unsigned long long PerSecond(std::uint64_t count, double seconds) {
   return seconds > 0 ? static_cast<unsigned long long>(count / seconds) : 0;
@@ -107,6 +116,7 @@ constexpr TBenchPosition SearchRuns[] = {
 struct TTotals {
   std::uint64_t Nodes = 0;
   double Seconds = 0;
+  double CpuSeconds = 0;
 };
 
 // One search; with everyDepth, a line per finished iteration.
@@ -114,15 +124,23 @@ void BenchSearch(const TBenchPosition& position, bool everyDepth, TTotals& total
   auto session = std::make_unique<TEngineSession>(position.Fen);
   TChessThread& engine = session->Engine();
   session->SetDepth(position.Depth);
-  const Clock::time_point start = Clock::now();
+  const TStopwatch stopwatch;
   engine.OnIteration = [&](int depth, int) {
     if (everyDepth || depth == position.Depth)
-      std::printf("%-10s depth %d  time %8.3f s  nodes %11llu\n", position.Name, depth, SecondsSince(start),
+      std::printf("%-10s depth %d  time %8.3f s  cpu %8.3f s  nodes %11llu\n", position.Name, depth,
+                  stopwatch.Seconds(), stopwatch.CpuSeconds(),
                   static_cast<unsigned long long>(engine.Nodes()));
   };
   engine.Think();
-  totals.Seconds += SecondsSince(start);
+  totals.Seconds += stopwatch.Seconds();
+  totals.CpuSeconds += stopwatch.CpuSeconds();
   totals.Nodes += engine.Nodes();
+}
+
+void PrintRate(const char* what, std::uint64_t count, double seconds, double cpuSeconds) {
+  std::printf("%s: nodes %llu  time %.3f s  nps %llu  cpu %.3f s  nps per cpu second %llu\n", what,
+              static_cast<unsigned long long>(count), seconds, PerSecond(count, seconds), cpuSeconds,
+              PerSecond(count, cpuSeconds));
 }
 
 }  // namespace
@@ -132,9 +150,9 @@ int RunPerft(const Args& args) {
   auto session = std::make_unique<TEngineSession>(fen);
   TChessThread& engine = session->Engine();
   engine.LoadPosition();
-  const Clock::time_point start = Clock::now();
+  const TStopwatch stopwatch;
   const std::optional<std::uint64_t> leaves = engine.Perft(depth);
-  const double seconds = SecondsSince(start);
+  const double seconds = stopwatch.Seconds();
   if (!leaves)
     throw UsageError("perft: the lines of this position are too wide for the move list at this depth");
   std::printf("nodes %llu\nnps %llu\n", static_cast<unsigned long long>(*leaves),
@@ -149,9 +167,9 @@ int RunSearch(const Args& args) {
   session->SetDepth(depth);
   int score = 0;
   engine.OnIteration = [&score](int, int iterationScore) { score = iterationScore; };
-  const Clock::time_point start = Clock::now();
+  const TStopwatch stopwatch;
   const bool found = engine.Think();
-  const double seconds = SecondsSince(start);
+  const double seconds = stopwatch.Seconds();
   if (found)
     std::printf("move %s\nscore %d\n", MoveName(engine.BestMove()).c_str(), score);
   else
@@ -165,17 +183,15 @@ int RunBench(const Args& args) {
 
   auto session = std::make_unique<TEngineSession>(DepthRuns[0].Fen);
   session->Engine().LoadPosition();
-  const Clock::time_point perftStart = Clock::now();
+  const TStopwatch perft;
   const std::uint64_t leaves = session->Engine().Perft(5).value_or(0);
-  const double perftSeconds = SecondsSince(perftStart);
-  std::printf("perft start depth 5: nodes %llu  time %.3f s  nps %llu\n\n",
-              static_cast<unsigned long long>(leaves), perftSeconds, PerSecond(leaves, perftSeconds));
+  PrintRate("perft start depth 5", leaves, perft.Seconds(), perft.CpuSeconds());
+  std::printf("\n");
 
   TTotals totals;
   for (const TBenchPosition& position : DepthRuns) BenchSearch(position, true, totals);
   for (const TBenchPosition& position : SearchRuns) BenchSearch(position, false, totals);
-  std::printf("\nsearch total: nodes %llu  time %.3f s  nps %llu\n",
-              static_cast<unsigned long long>(totals.Nodes), totals.Seconds,
-              PerSecond(totals.Nodes, totals.Seconds));
+  std::printf("\n");
+  PrintRate("search total", totals.Nodes, totals.Seconds, totals.CpuSeconds);
   return 0;
 }
