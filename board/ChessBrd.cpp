@@ -34,7 +34,9 @@ int TChessBrd::PieceColor(Square s) const {
   return -1;
 }
 
-MoveInfo& TChessBrd::Slot(int moveNumber, bool whiteToMove) { return FHistory[moveNumber - 1][whiteToMove ? 0 : 1]; }
+MoveInfo& TChessBrd::Slot(int moveNumber, bool whiteToMove) {
+  return FHistory[moveNumber - 1][whiteToMove ? 0 : 1];
+}
 
 const MoveInfo& TChessBrd::Slot(int moveNumber, bool whiteToMove) const {
   return FHistory[moveNumber - 1][whiteToMove ? 0 : 1];

@@ -2,8 +2,8 @@
 
 #include <QSocketNotifier>
 
-#include <deque>
 #include <algorithm>
+#include <deque>
 
 #include <sched.h>
 #include <sys/eventfd.h>
@@ -16,7 +16,7 @@
 // nested or not, and processEvents) sees the descriptor become readable and
 // runs the queued calls. The data travels under our own mutexes only.
 class SyncDispatcher : public QObject {
-public:
+ public:
   static SyncDispatcher& Instance() {
     static SyncDispatcher* instance = new SyncDispatcher;  // lives as long as the process
     return *instance;
@@ -41,7 +41,7 @@ public:
     [[maybe_unused]] auto written = ::write(FEventFd, &one, sizeof one);
   }
 
-private:
+ private:
   SyncDispatcher() : FEventFd(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
     FNotifier = new QSocketNotifier(FEventFd, QSocketNotifier::Read, this);
     connect(FNotifier, &QSocketNotifier::activated, this, [this] { Serve(); });

@@ -22,7 +22,7 @@ enum TThreadPriority : std::uint8_t {
 // main thread while the worker waits; every event loop of the main thread serves
 // it, nested ones included, and so does Application.ProcessMessages.
 class TThread {
-public:
+ public:
   TThread();
   virtual ~TThread();
   TThread(const TThread&) = delete;
@@ -46,7 +46,7 @@ public:
   // Execute return soon (for example by setting a cancel flag). Safe to repeat.
   void Shutdown();
 
-protected:
+ protected:
   virtual void Execute() = 0;
   bool Terminated() const;
   // Worker thread: runs call on the main thread and waits for it to finish.
@@ -54,7 +54,7 @@ protected:
   // afterwards if a park was requested meanwhile.
   bool Synchronize(const std::function<void()>& call);
 
-private:
+ private:
   friend class SyncDispatcher;
   void Run();
   void ParkPointLocked(std::unique_lock<std::mutex>& lock);

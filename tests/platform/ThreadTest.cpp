@@ -6,14 +6,14 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <atomic>
-#include <memory>
 #include <sched.h>
-#include <chrono>
 #include <sys/resource.h>
 #include <sys/syscall.h>
-#include <thread>
 #include <unistd.h>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 // Runs a fixed number of cycles, each handing one call to the main thread;
 // parks after every cycle when asked to.
 class CountingThread : public TThread {
-public:
+ public:
   ~CountingThread() override {
     FStop = true;
     Shutdown();
@@ -39,7 +39,7 @@ public:
   std::atomic<int> Niceness{0};
   std::atomic<int> Policy{-1};
 
-protected:
+ protected:
   void Execute() override {
     Niceness = getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
     Policy = sched_getscheduler(0);
@@ -93,7 +93,8 @@ TEST(Thread, HandOffIsServedByProcessMessagesAndByNestedLoops) {
   thread.Resume();
   // Plain processing of pending messages.
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (thread.MainThreadCalls < 3 && std::chrono::steady_clock::now() < deadline) Application.ProcessMessages();
+  while (thread.MainThreadCalls < 3 && std::chrono::steady_clock::now() < deadline)
+    Application.ProcessMessages();
   EXPECT_GE(thread.MainThreadCalls, 3);
 
   // A modal message box runs its own loop; hand-offs go on meanwhile.

@@ -22,8 +22,11 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
 
-  const std::map<std::string, int (*)(const Args&)> commands = {
-      {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch}, {"bench", RunBench}};
+  const std::map<std::string, int (*)(const Args&)> commands = {{"legal", RunLegal},
+                                                                {"play", RunPlay},
+                                                                {"perft", RunPerft},
+                                                                {"search", RunSearch},
+                                                                {"bench", RunBench}};
   if (argc < 2 || !commands.contains(argv[1])) {
     std::fputs(kUsage, stderr);
     return 2;

@@ -1,0 +1,81 @@
+// How soon the player gets control back, and what one hand-off costs.
+// Prints figures; asserts nothing about time.
+
+#include "board/ChessBrd.h"
+#include "platform/Application.h"
+#include "platform/Thread.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+void Report(const char* what, std::vector<double> samples) {
+  std::sort(samples.begin(), samples.end());
+  std::printf("%-40s median %9.1f us   worst %9.1f us   (%zu runs)\n", what, samples[samples.size() / 2],
+              samples.back(), samples.size());
+}
+
+// Hands an empty call to the main thread, over and over, timing each round trip.
+class PingThread : public TThread {
+ public:
+  explicit PingThread(int rounds) : FRounds(rounds) {}
+  ~PingThread() override { Shutdown(); }
+  std::vector<double> Samples;
+  std::atomic<bool> Done{false};
+
+ protected:
+  void Execute() override {
+    const std::function<void()> nothing = [] {};
+    for (int i = 0; i < FRounds && !Terminated(); ++i) {
+      const auto start = Clock::now();
+      if (!Synchronize(nothing)) break;
+      Samples.push_back(Micros(Clock::now() - start));
+    }
+    Done = true;
+  }
+
+ private:
+  int FRounds;
+};
+
+void HandOffRoundTrip() {
+  PingThread thread(2000);
+  thread.Resume();
+  while (!thread.Done) Application.HandleMessage();
+  Report("Synchronize round trip", thread.Samples);
+}
+
+void StopThinkingLatency() {
+  TChessBrd board;
+  board.SetAnimateMoves(false);
+  board.LoadFen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 8");
+  board.SetSearchDepth(8);
+  std::vector<double> samples;
+  for (int i = 0; i < 100; ++i) {
+    board.SetComputerPlaysWhite(true);  // stops, then starts a depth-8 search
+    while (!board.Thinking()) Application.ProcessMessages();
+    const auto start = Clock::now();
+    board.StopThinking();
+    samples.push_back(Micros(Clock::now() - start));
+  }
+  Report("StopThinking during a depth-8 search", samples);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  HandOffRoundTrip();
+  StopThinkingLatency();
+}
