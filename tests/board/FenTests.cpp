@@ -1,0 +1,127 @@
+// FEN reading and writing.
+
+#include "board/BoardTesting.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(Fen, ReadsWhatItWrites) {
+  const char* const fens[] = {
+      "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+      "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+      "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+      "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+      "rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 1",
+      "4k3/8/8/8/8/8/8/8 b - - 0 1",
+      "8/8/8/8/8/8/8/8 w - - 0 1",
+      "PPPPPPPP/8/8/8/8/8/8/pppppppp w - - 0 1",
+  };
+  for (const char* fen : fens) {
+    TChessBrd board;
+    LoadFen(board, fen);
+    EXPECT_EQ(board.Fen(), fen);
+  }
+}
+
+TEST(Fen, SetsTheWholeGameState) {
+  TChessBrd board;
+  PlayAll(board, {"e2e4", "e7e5"});
+  LoadFen(board, "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b Kq e3 0 12");
+  EXPECT_EQ(board.Position(), "rnbqkbnrppp pppp" + std::string(16, ' ') + "   pP   " + std::string(8, ' ') +
+                                  "PPPP PPPRNBQKBNR");
+  EXPECT_FALSE(board.WhiteToMove());
+  EXPECT_EQ(board.CastlingAllowed(), WhiteKingSide | BlackQueenSide);
+  EXPECT_EQ(board.EnPassant(), E3);
+  EXPECT_EQ(board.CurrentMove(), 1) << "a FEN starts a fresh record at move 1";
+  std::vector<std::string> list;
+  board.GetMoveList(list);
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(board.UndoMove());
+  EXPECT_TRUE(Play(board, "d4e3"));
+}
+
+TEST(Fen, AcceptsMissingClocksAndExtraBlanks) {
+  TChessBrd board;
+  LoadFen(board, "  4k3/8/8/8/8/8/8/4K3   b  -  -  ");
+  EXPECT_EQ(board.Fen(), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+  LoadFen(board, "4k3/8/8/8/8/8/8/4K3 w - - 7");
+  EXPECT_EQ(board.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+}
+
+TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
+  struct Case {
+    const char* Fen;
+    CastleSet Rights;
+  } const cases[] = {
+      {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", 0},
+      {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", WhiteKingSide | BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1", BlackKingSide | BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w qK - 0 1", WhiteKingSide | BlackQueenSide},
+  };
+  for (const Case& c : cases) {
+    TChessBrd board;
+    LoadFen(board, c.Fen);
+    EXPECT_EQ(board.CastlingAllowed(), c.Rights) << c.Fen;
+  }
+}
+
+TEST(Fen, WritesTheMoveNumberAndOnlyUsableRightsAndSquares) {
+  TChessBrd board;
+  PlayAll(board, {"e2e4", "e7e5", "g1f3"});
+  EXPECT_EQ(board.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2");
+  board.SetEnPassant(E6);
+  EXPECT_EQ(board.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2")
+      << "no double step can have passed over e6 with Black to move";
+  board.SetPosition("rnbqkbn pppp ppp" + std::string(48, ' '));
+  EXPECT_EQ(board.CastlingAllowed(), AllCastling);
+  EXPECT_EQ(board.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 0 2");
+}
+
+TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
+  struct Case {
+    std::string Fen;
+    const char* Says;
+  } const cases[] = {
+      {"", "4 to 6 fields"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq", "4 to 6 fields"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1 extra", "4 to 6 fields"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", "7 ranks"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/8 w - - 0 1", "more than 8 ranks"},
+      {"rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "'9'"},
+      {"rnbqkbnr/ppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "rank 7"},
+      {"rnbqkbnrp/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "rank 8"},
+      {"rnbqkbnr/pppppppp/72/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", "rank 6"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w - - 0 1", "rank 1"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNX w - - 0 1", "'X'"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN\xC3\xA9 w - - 0 1", "byte 0xC3"},
+      {"rnbqkbnr/pppp\0ppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"s, "byte 0x00"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR W KQkq - 0 1", "side to move"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR white KQkq - 0 1", "side to move"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1", "'x'"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KK - 0 1", "twice"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w -K - 0 1", "not '-'"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9 0 1", "en-passant square"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e 0 1", "en-passant square"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1", "e6"},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e3 0 1", "e3"},
+      {"rnbqkbnr/pppppppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1", "e6"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "half-move clock"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 -1", "full-move number"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999999999999", "full-move number"},
+  };
+  for (const Case& c : cases) {
+    TChessBrd board;
+    PlayAll(board, {"e2e4", "e7e5"});
+    const std::string fen = board.Fen();
+    std::string error;
+    EXPECT_FALSE(board.LoadFen(c.Fen, &error)) << c.Fen;
+    EXPECT_NE(error.find(c.Says), std::string::npos) << c.Fen << " gave: " << error;
+    EXPECT_EQ(board.Fen(), fen) << c.Fen;
+    EXPECT_TRUE(board.UndoMove()) << "the record is kept";
+    EXPECT_FALSE(board.LoadFen(c.Fen)) << "the reason is optional";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// The rules against oracles nobody here wrote: published perft counts, and
+// Debian's stockfish for the legal moves, check, mate and stalemate of
+// positions reached by seeded random play.
+//
+// Intended differences, which these tests allow for and nothing else:
+// - once a placement has occurred three times the board refuses every move
+//   (repetition here compares placements only);
+// - there is no fifty-move rule here (stockfish's move lists ignore it too);
+// - lack of mating material is the board's own rule (both sides' weights,
+//   pawn, rook and queen 5, bishop 3, knight 2, below 5), checked here by
+//   counting, as stockfish has no such notion.
+
+#include "board/BoardTesting.h"
+#include "board/Stockfish.h"
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+namespace {
+
+struct PerftCase {
+  const char* Name;
+  const char* Fen;
+  int Depth;
+  std::uint64_t Nodes;
+};
+
+// Published perft counts (Chess Programming Wiki, "Perft Results").
+const PerftCase kPerftCases[] = {
+    {"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 3, 8902},
+    {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 2, 2039},
+    {"position 3", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 3, 2812},
+    {"position 4", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 2, 264},
+    {"position 5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8", 2, 1486},
+    {"position 6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 2, 2079},
+};
+
+bool IsPromotion(const TChessBrd& board, Square from, Square to) {
+  const char piece = board.Position()[from - 1];
+  return (piece == 'P' && TChessBrd::RankOf(to) == 8) || (piece == 'p' && TChessBrd::RankOf(to) == 1);
+}
+
+std::vector<std::pair<Square, Square>> LegalPairs(const TChessBrd& board) {
+  std::vector<std::pair<Square, Square>> pairs;
+  for (const std::string& move : LegalMoves(board))
+    pairs.emplace_back(Sq(move.substr(0, 2)), Sq(move.substr(2, 2)));
+  return pairs;
+}
+
+// Leaves below the board's position, every move made with ExecuteMove and
+// taken back with UndoMove; a promotion counts once per piece.
+std::uint64_t Perft(TChessBrd& board, int depth, char& promotion) {
+  if (depth == 0) return 1;
+  std::uint64_t nodes = 0;
+  for (const auto& [from, to] : LegalPairs(board)) {
+    const std::string pieces = IsPromotion(board, from, to) ? "qrbn" : "q";
+    for (const char piece : pieces) {
+      promotion = piece;
+      const std::string before = board.Fen();
+      if (!board.ExecuteMove(from, to)) {
+        ADD_FAILURE() << MoveName(from, to) << " accepted but not made in " << before;
+        continue;
+      }
+      nodes += Perft(board, depth - 1, promotion);
+      EXPECT_TRUE(board.UndoMove());
+      EXPECT_EQ(board.Fen(), before) << "after undoing " << MoveName(from, to);
+    }
+  }
+  return nodes;
+}
+
+TEST(Perft, MoveExecutionAndUndoMatchPublishedCounts) {
+  for (const PerftCase& c : kPerftCases) {
+    TChessBrd board;
+    board.SetAnimateMoves(false);
+    LoadFen(board, c.Fen);
+    char promotion = 'q';
+    board.OnPromotion = [&promotion](TObject*, Square, Square, char& piece) { piece = promotion; };
+    EXPECT_EQ(Perft(board, c.Depth, promotion), c.Nodes) << c.Name;
+  }
+}
+
+class AgainstStockfish : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { Engine = Stockfish::Start().release(); }
+  static void TearDownTestSuite() {
+    delete Engine;
+    Engine = nullptr;
+  }
+  void SetUp() override {
+    if (!Engine) GTEST_SKIP() << "stockfish is not installed (test.sh installs it); no oracle to ask";
+  }
+  static Stockfish* Engine;
+};
+
+Stockfish* AgainstStockfish::Engine = nullptr;
+
+std::set<std::string> MoveSet(const TChessBrd& board) {
+  const std::vector<std::string> moves = LegalMoves(board);
+  return {moves.begin(), moves.end()};
+}
+
+// The first three FEN fields: placement, side to move, castling rights.
+std::string PlacementSideRights(const std::string& fen) {
+  std::size_t end = 0;
+  for (int field = 0; field < 3; ++field) end = fen.find(' ', end + 1);
+  return fen.substr(0, end);
+}
+
+TEST_F(AgainstStockfish, AcceptsTheSameMovesInThousandsOfPositions) {
+  std::vector<Stockfish::Query> positions;
+  std::vector<std::set<std::string>> ours;
+  for (const PerftCase& start : kPerftCases) {
+    for (unsigned walk = 0; walk < 8; ++walk) {
+      TChessBrd board;
+      board.SetAnimateMoves(false);
+      LoadFen(board, start.Fen);
+      std::mt19937 random(1000 + walk);
+      char promotion = 'q';
+      board.OnPromotion = [&promotion](TObject*, Square, Square, char& piece) { piece = promotion; };
+      for (int ply = 0; ply < 50 && !board.IsThreefoldRepetition(); ++ply) {
+        positions.push_back({board.Fen(), {}});
+        ours.push_back(MoveSet(board));
+        if (ours.back().empty()) break;
+        const std::vector<std::string> moves(ours.back().begin(), ours.back().end());
+        const std::string move = moves[random() % moves.size()];
+        promotion = "qrbn"[random() % 4];
+        ASSERT_TRUE(Play(board, move)) << move << " in " << positions.back().Fen;
+      }
+    }
+  }
+  EXPECT_GT(positions.size(), 2000u);
+  const std::vector<Stockfish::Verdict> verdicts = Engine->Judge(positions);
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    ASSERT_EQ(ours[i], verdicts[i].Moves) << positions[i].Fen;
+}
+
+// Sum of the mating-material weights of one side.
+int Material(const std::string& placement, bool white) {
+  const std::map<char, int> weights = {{'p', 5}, {'r', 5}, {'q', 5}, {'b', 3}, {'n', 2}};
+  int sum = 0;
+  for (const char c : placement) {
+    if (c == ' ' || (c >= 'A' && c <= 'Z') != white) continue;
+    const auto weight = weights.find(static_cast<char>(c | 0x20));
+    if (weight != weights.end()) sum += weight->second;
+  }
+  return sum;
+}
+
+// One half-move of a random game, as the board played it.
+struct PlayedMove {
+  std::string FenBefore;
+  std::string PlacementBefore;
+  std::string Name;  // e2e4
+  char Promotion;    // the piece chosen, or 0
+  std::vector<std::string> Events;
+  std::string FenAfter;
+  std::string PlacementAfter;
+};
+
+struct Game {
+  std::string StartFen;
+  std::vector<std::set<std::string>>
+      MoveSets;  // the board's legal moves before each half-move and at the end
+  std::vector<PlayedMove> Moves;
+  bool EndedByRepetition = false;
+};
+
+// Plays random moves through ExecuteMove until the board has none to offer,
+// the third occurrence of a placement, or the end of the record.
+Game PlayRandomGame(unsigned seed) {
+  TChessBrd board;
+  board.SetAnimateMoves(false);
+  EventLog log(board);
+  char promotion = '\0';
+  board.OnPromotion = [&](TObject*, Square from, Square to, char& piece) {
+    piece = promotion;
+    log.Lines.push_back("Promotion " + MoveName(from, to) + " " + piece);
+  };
+  std::mt19937 random(seed);
+  std::map<std::string, int> occurrences{{board.Position(), 1}};
+  Game game{board.Fen(), {}, {}};
+  while (true) {
+    const std::set<std::string> moves = MoveSet(board);
+    game.MoveSets.push_back(moves);
+    if (moves.empty()) return game;
+    const std::vector<std::string> list(moves.begin(), moves.end());
+    const std::string name = list[random() % list.size()];
+    const Square from = Sq(name.substr(0, 2));
+    const Square to = Sq(name.substr(2, 2));
+    promotion = IsPromotion(board, from, to) ? "qrbn"[random() % 4] : '\0';
+    PlayedMove move{board.Fen(), board.Position(), name, promotion, {}, {}, {}};
+    log.Lines.clear();
+    if (board.CurrentMove() == 256 && !board.WhiteToMove()) {
+      EXPECT_FALSE(board.ExecuteMove(from, to)) << "the record ends at move 256";
+      EXPECT_EQ(board.Fen(), move.FenBefore);
+      EXPECT_TRUE(log.Lines.empty());
+      return game;
+    }
+    EXPECT_TRUE(board.ExecuteMove(from, to)) << name << " in " << move.FenBefore;
+    move.Events = log.Lines;
+    move.FenAfter = board.Fen();
+    move.PlacementAfter = board.Position();
+    game.Moves.push_back(move);
+    if (++occurrences[board.Position()] == 3) {
+      game.EndedByRepetition = true;
+      EXPECT_FALSE(board.HasLegalMove());
+      EXPECT_TRUE(LegalMoves(board).empty());
+      return game;
+    }
+  }
+}
+
+// The events the board must have fired for a move, given stockfish's verdict
+// on the position the move reached and the placements seen so far.
+std::vector<std::string> ExpectedEvents(const PlayedMove& move, const Stockfish::Verdict& after,
+                                        bool repeated) {
+  const std::string& name = move.Name;
+  const Square from = Sq(name.substr(0, 2));
+  const Square to = Sq(name.substr(2, 2));
+  const char mover = move.PlacementBefore[from - 1];
+  const char taken = move.PlacementBefore[to - 1];
+  std::vector<std::string> expected = {"LegalMove " + name};
+  if (taken != ' ') expected.push_back("Capture " + name + " " + taken);
+  if (move.Promotion) expected.push_back("Promotion " + name + " " + move.Promotion);
+  if ((mover == 'P' || mover == 'p') && taken == ' ' && TChessBrd::FileOf(from) != TChessBrd::FileOf(to))
+    expected.push_back("Capture " + name + " " + (mover == 'P' ? 'p' : 'P'));
+  if ((mover == 'K' || mover == 'k') && std::abs(TChessBrd::FileOf(to) - TChessBrd::FileOf(from)) == 2)
+    expected.push_back("Castle " + name);
+  bool draw = false;
+  if (after.InCheck) {
+    expected.push_back("Check " + name);
+    if (after.Moves.empty()) expected.push_back("Mate " + name);
+  } else if (after.Moves.empty()) {
+    expected.push_back("StaleMate " + name);
+    draw = true;
+  }
+  if (Material(move.PlacementAfter, true) < 5 && Material(move.PlacementAfter, false) < 5) {
+    expected.push_back("NoMatingMaterial");
+    draw = true;
+  }
+  if (repeated) {
+    expected.push_back("ThreefoldPosition");
+    draw = true;
+  }
+  if (draw) expected.push_back("Draw");
+  expected.push_back("Paint");
+  return expected;
+}
+
+void CheckGame(Stockfish& engine, const Game& game) {
+  std::vector<Stockfish::Query> queries = {{game.StartFen, {}}};
+  for (const PlayedMove& move : game.Moves)
+    queries.push_back({move.FenBefore, move.Name + (move.Promotion ? std::string(1, move.Promotion) : "")});
+  const std::vector<Stockfish::Verdict> verdicts = engine.Judge(queries);
+
+  ASSERT_EQ(game.MoveSets.front(), verdicts.front().Moves) << game.StartFen;
+  for (std::size_t i = 0; i < game.Moves.size(); ++i) {
+    const PlayedMove& move = game.Moves[i];
+    const Stockfish::Verdict& after = verdicts[i + 1];
+    const bool last = i + 1 == game.Moves.size();
+    ASSERT_EQ(PlacementSideRights(move.FenAfter), PlacementSideRights(after.Fen))
+        << move.Name << " in " << move.FenBefore;
+    const bool repeated = last && game.EndedByRepetition;
+    ASSERT_EQ(move.Events, ExpectedEvents(move, after, repeated)) << move.Name << " in " << move.FenBefore;
+    if (!repeated) {
+      ASSERT_EQ(game.MoveSets[i + 1], after.Moves) << move.FenAfter;
+    }
+  }
+}
+
+TEST_F(AgainstStockfish, RandomGamesAnnounceWhatStockfishSees) {
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("game " + std::to_string(seed));
+    CheckGame(*Engine, PlayRandomGame(seed));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace

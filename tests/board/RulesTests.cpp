@@ -1,0 +1,172 @@
+// Rules judged case by case. The oracle tests compare whole move lists with
+// stockfish; these pin down the cases the rules single out, and boards no
+// oracle accepts (no kings, pawns on the first or last rank).
+
+#include "board/BoardTesting.h"
+
+namespace {
+
+constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+struct MoveCase {
+  const char* Why;
+  const char* Fen;
+  const char* Move;
+  bool Legal;
+};
+
+const MoveCase kMoveCases[] = {
+    {"a move onto its own square", kStartFen, "e2e2", false},
+    {"from an empty square", kStartFen, "e4e5", false},
+    {"a piece of the side not to move", kStartFen, "e7e5", false},
+    {"onto a piece of one's own", kStartFen, "d1d2", false},
+    {"double step over blank squares", kStartFen, "e2e4", true},
+    {"double step with e3 taken", "4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1", "e2e4", false},
+    {"single step onto a piece", "4k3/8/8/8/8/4n3/4P3/4K3 w - - 0 1", "e2e3", false},
+    {"double step with e4 taken", "4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1", "e2e4", false},
+    {"single step below a blocked e4", "4k3/8/8/8/4n3/8/4P3/4K3 w - - 0 1", "e2e3", true},
+    {"double step from e3", "4k3/8/8/8/8/4P3/8/4K3 w - - 0 1", "e3e5", false},
+    {"pawn capture", "4k3/8/8/8/8/3n4/4P3/4K3 w - - 0 1", "e2d3", true},
+    {"pawn diagonal onto a blank square", "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1", "e2d3", false},
+    {"pawn backwards", "4k3/8/8/8/8/4P3/8/4K3 w - - 0 1", "e3e2", false},
+    {"en passant onto the passed square", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", true},
+    {"no en passant without the square", "4k3/8/8/3pP3/8/8/8/4K3 w - - 0 1", "e5d6", false},
+    {"black en passant", "4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", "e4d3", true},
+    {"en passant that bares the own king", "8/8/8/KPp4r/8/8/8/4k3 w - c6 0 1", "b5c6", false},
+    {"the same capture with nothing behind", "8/8/8/KPp5/8/8/8/4k3 w - c6 0 1", "b5c6", true},
+    {"castling king side", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", true},
+    {"castling queen side", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},
+    {"castling without the right", "4k3/8/8/8/8/8/8/R3K2R w Q - 0 1", "e1g1", false},
+    {"castling over a piece", "4k3/8/8/8/8/8/8/R3KB1R w KQ - 0 1", "e1g1", false},
+    {"castling through an attacked f1", "4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},
+    {"the other side is still free", "4kr2/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},
+    {"castling into an attacked g1", "4k1r1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},
+    {"castling out of check, king side", "4r1k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1g1", false},
+    {"castling out of check, queen side", "4r1k1/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},
+    {"b1 may be attacked", "1r2k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", true},
+    {"d1 may not", "3rk3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1c1", false},
+    {"black castles king side", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8g8", true},
+    {"black castles queen side", "r3k2r/8/8/8/8/8/8/4K3 b kq - 0 1", "e8c8", true},
+    {"black through an attacked f8", "r3k2r/8/8/8/8/B7/8/4K3 b kq - 0 1", "e8g8", false},
+    {"black queen side free then", "r3k2r/8/8/8/8/B7/8/4K3 b kq - 0 1", "e8c8", true},
+    {"king three squares", "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1", "e1h1", false},
+    {"king next to the enemy king", "8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3d4", false},
+    {"king diagonally next to it", "8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3e4", false},
+    {"king away from it", "8/8/8/3k4/8/3K4/8/8 w - - 0 1", "d3c3", true},
+    {"a pinned bishop", "4k3/4r3/8/8/8/8/4B3/4K3 w - - 0 1", "e2d3", false},
+    {"rook up to a blocker", "4k3/8/8/8/p7/8/8/R3K3 w - - 0 1", "a1a4", true},
+    {"rook past a blocker", "4k3/8/8/8/p7/8/8/R3K3 w - - 0 1", "a1a5", false},
+    {"rook onto its own blocker", "4k3/8/8/8/P7/8/8/R3K3 w - - 0 1", "a1a4", false},
+    {"rook diagonally", "4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1b2", false},
+    {"bishop along a diagonal", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", "c1h6", true},
+    {"bishop along a file", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1", "c1c5", false},
+    {"queen like a rook", "4k3/8/8/8/8/8/8/3QK3 w - - 0 1", "d1d8", true},
+    {"queen like a knight", "4k3/8/8/8/8/8/8/3QK3 w - - 0 1", "d1e3", false},
+    {"knight jump over pieces", kStartFen, "g1f3", true},
+    {"knight straight", kStartFen, "g1g3", false},
+    {"leaving the king in check", "4k3/8/8/8/8/8/4r3/4K2R w K - 0 1", "h1h2", false},
+    {"taking the checker", "4k3/8/8/8/8/8/4r3/3QK3 w - - 0 1", "d1e2", true},
+    {"without a black king any rule-abiding move", "8/8/8/8/8/8/4r3/4K3 b - - 0 1", "e2a2", true},
+    {"and moves that leave nothing to guard", "8/8/8/8/8/8/4r3/4K3 b - - 0 1", "e2e1", true},
+    {"without a white king likewise", "4k3/8/8/8/8/8/8/R7 w - - 0 1", "a1a8", true},
+    {"a pawn on the last rank has no step", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a8a7", false},
+    {"a pawn on the first rank steps forward", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a1a2", true},
+    {"but makes no double step", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a1a3", false},
+};
+
+class MoveRules : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveRules, JudgesTheMove) {
+  const MoveCase& c = GetParam();
+  TChessBrd board;
+  LoadFen(board, c.Fen);
+  EXPECT_EQ(board.IsLegalMove(Sq(std::string(c.Move).substr(0, 2)), Sq(std::string(c.Move).substr(2, 2))),
+            c.Legal)
+      << c.Why << ": " << c.Move << " in " << c.Fen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveRules, testing::ValuesIn(kMoveCases));
+
+TEST(Castling, NeedsTheRookOnItsCornerWhateverTheRights) {
+  TChessBrd board;
+  LoadFen(board, "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
+  board.SetCastlingAllowed(AllCastling);
+  EXPECT_FALSE(board.IsLegalMove(E1, G1));
+  EXPECT_TRUE(board.IsLegalMove(E1, C1));
+}
+
+TEST(KingSafety, MakesCastlingAndEnPassantInFull) {
+  TChessBrd board;
+  LoadFen(board, "5k2/8/8/8/8/8/8/4K2R w K - 0 1");
+  EXPECT_TRUE(board.BlackInCheckAfter(E1, G1)) << "the castling rook on f1 gives check";
+  EXPECT_FALSE(board.BlackInCheckAfter(E1, F1));
+  LoadFen(board, "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1");
+  EXPECT_TRUE(board.BlackInCheckAfter(E5, D6)) << "taking d5 en passant opens the rank";
+  EXPECT_FALSE(board.BlackInCheckAfter(E5, E6));
+}
+
+TEST(KingSafety, AKinglessSideIsNeverInCheck) {
+  TChessBrd board;
+  LoadFen(board, "8/8/8/8/8/8/4r3/4K3 b - - 0 1");
+  for (int from = None; from <= 255; ++from) {
+    EXPECT_FALSE(board.BlackInCheckAfter(static_cast<Square>(from), E1));
+    EXPECT_FALSE(board.BlackInCheckAfter(E2, static_cast<Square>(from)));
+  }
+  EXPECT_TRUE(board.WhiteInCheckAfter(None, None));
+  EXPECT_TRUE(board.WhiteInCheckAfter(E1, E1));
+  EXPECT_FALSE(board.WhiteInCheckAfter(E1, D1));
+}
+
+TEST(Rules, SquaresOffTheBoardAreRefused) {
+  TChessBrd board;
+  const int outside[] = {None, 65, 66, 127, 128, 255};
+  for (const int s : outside) {
+    EXPECT_FALSE(board.IsLegalMove(static_cast<Square>(s), E4)) << s;
+    EXPECT_FALSE(board.IsLegalMove(E2, static_cast<Square>(s))) << s;
+    EXPECT_FALSE(board.ExecuteMove(static_cast<Square>(s), E4)) << s;
+    EXPECT_FALSE(board.ExecuteMove(E2, static_cast<Square>(s))) << s;
+  }
+  EXPECT_EQ(board.Fen(), kStartFen);
+}
+
+TEST(Rules, NoLegalMoveInMateStalemateOrOnAnEmptyBoard) {
+  TChessBrd board;
+  for (const char* fen :
+       {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}) {
+    LoadFen(board, fen);
+    EXPECT_FALSE(board.HasLegalMove()) << fen;
+  }
+  board.SetPosition("");
+  EXPECT_FALSE(board.HasLegalMove());
+  board.NewGame();
+  EXPECT_TRUE(board.HasLegalMove());
+}
+
+TEST(Repetition, TheThirdOccurrenceEndsAllMoves) {
+  TChessBrd board;
+  PlayAll(board, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  PlayAll(board, {"f6g8"});
+  EXPECT_TRUE(board.IsThreefoldRepetition());
+  EXPECT_FALSE(board.HasLegalMove());
+  EXPECT_FALSE(board.IsLegalMove(E2, E4));
+  EXPECT_FALSE(Play(board, "e2e4"));
+
+  board.SetPosition("init");
+  EXPECT_FALSE(board.IsLegalMove(E2, E4)) << "the test reads the record, not the board";
+  ASSERT_TRUE(board.UndoMove());
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  EXPECT_TRUE(board.IsLegalMove(F6, G8));
+}
+
+TEST(Repetition, ComparesPlacementsOnly) {
+  // The start placement comes back with fewer castling rights: it still counts.
+  TChessBrd board;
+  PlayAll(board, {"g1f3", "g8f6", "h1g1", "h8g8", "g1h1", "g8h8", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1"});
+  EXPECT_NE(board.CastlingAllowed(), AllCastling);
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  PlayAll(board, {"c6b8"});
+  EXPECT_TRUE(board.IsThreefoldRepetition());
+}
+
+}  // namespace
