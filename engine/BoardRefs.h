@@ -13,6 +13,6 @@ struct TBoardRefs {
   const std::uint8_t& EnPassant;        // square ordinal: 0 none, 1..64 a8..h1
   const bool& ComputerPlaysWhite;
   const bool& ComputerPlaysBlack;
-  const std::atomic<int>& SearchDepth;                // written without stopping the thread
+  const std::atomic<int>& SearchDepth;  // written without stopping the thread
   const std::atomic<TThreadPriority>& ThinkingPriority;
 };

@@ -91,6 +91,16 @@ class TChessThread : public TThread {
   bool CastlingAllowedNow(int to) const;
   bool RoomToGenerate() const;
   void UpdatePV(engine::TEngineMove move);
+
+  // The pawn terms of the evaluation depend on the pawns alone (and on the
+  // table prepared for the search), so they are kept by pawn placement.
+  struct TPawnTerms {
+    engine::Bitboard Pawns[2] = {0, 0};
+    std::int32_t Score = 0;          // White's pawn terms minus Black's
+    std::uint8_t Files[2] = {0, 0};  // bit f: the side has a pawn on file f
+  };
+  static constexpr int PawnCacheSize = 4096;
+  const TPawnTerms& PawnTerms() const;
   std::uint64_t CountLeaves(int depth);
 
   // Board changes that keep the bitboards and the piece-square sums in step.
@@ -156,6 +166,7 @@ class TChessThread : public TThread {
   // FPieceSquare summed over each side's pieces, kept up to date by every change
   // of the board.
   std::int32_t FPieceSquareSum[2] = {};
+  mutable TPawnTerms FPawnCache[PawnCacheSize];
   std::uint64_t FNodes = 0;
   bool FPerftOverflow = false;
 };

@@ -2,6 +2,7 @@
 #include "engine/EvalTables.h"
 #include "engine/Tables.h"
 
+#include <algorithm>
 #include <bit>
 
 using namespace engine;
@@ -50,6 +51,7 @@ void TChessThread::PrepareEvaluation() {
     }
   }
 
+  std::fill(std::begin(FPawnCache), std::end(FPawnCache), TPawnTerms{});
   for (int color : {White, Black}) {
     FPieceSquareSum[color] = 0;
     for (int piece = Pawn; piece <= King; ++piece)
@@ -61,40 +63,53 @@ void TChessThread::PrepareEvaluation() {
 // Material and placement from the prepared table, then doubled, isolated and
 // passed pawns and rooks on open files. Positive favours the side to move.
 int TChessThread::Evaluate() const {
-  int score[2] = {FPieceSquareSum[White], FPieceSquareSum[Black]};
-  // Bit f: the side has a pawn on file f; two or more.
-  unsigned files[2] = {0, 0};
-  unsigned doubled[2] = {0, 0};
+  const TPawnTerms& pawns = PawnTerms();
+  int score = FPieceSquareSum[White] - FPieceSquareSum[Black] + pawns.Score;
   for (int color : {White, Black}) {
-    for (Bitboard pawns = FPieceBits[color][Pawn]; pawns; pawns &= pawns - 1) {
-      const unsigned file = 1u << FileOf(std::countr_zero(pawns));
-      doubled[color] |= files[color] & file;
-      files[color] |= file;
+    const int sign = color == White ? 1 : -1;
+    for (Bitboard rooks = FPieceBits[color][Rook]; rooks; rooks &= rooks - 1) {
+      const unsigned file = 1u << FileOf(std::countr_zero(rooks));
+      if (!(pawns.Files[color] & file)) {
+        score += sign * 10;
+        if (!(pawns.Files[1 - color] & file)) score += sign * 5;
+      }
     }
   }
+  return FSide == White ? score : -score;
+}
 
+const TChessThread::TPawnTerms& TChessThread::PawnTerms() const {
+  const Bitboard white = FPieceBits[White][Pawn];
+  const Bitboard black = FPieceBits[Black][Pawn];
+  TPawnTerms& terms = FPawnCache[((white * 0x9E3779B97F4A7C15ull) ^ (black * 0xD6E8FEB86659FD93ull)) >> 52];
+  if (terms.Pawns[White] == white && terms.Pawns[Black] == black) return terms;
+
+  terms = TPawnTerms{{white, black}, 0, {0, 0}};
+  unsigned doubled[2] = {0, 0};  // bit f: two or more pawns on file f
   for (int color : {White, Black}) {
-    const unsigned own = files[color];
-    const unsigned enemy = files[1 - color];
-    for (Bitboard pawns = FPieceBits[color][Pawn]; pawns; pawns &= pawns - 1) {
+    for (Bitboard pawns = terms.Pawns[color]; pawns; pawns &= pawns - 1) {
+      const unsigned file = 1u << FileOf(std::countr_zero(pawns));
+      doubled[color] |= terms.Files[color] & file;
+      terms.Files[color] |= file;
+    }
+  }
+  for (int color : {White, Black}) {
+    const unsigned own = terms.Files[color];
+    const unsigned enemy = terms.Files[1 - color];
+    int score = 0;
+    for (Bitboard pawns = terms.Pawns[color]; pawns; pawns &= pawns - 1) {
       const int square = std::countr_zero(pawns);
       const unsigned file = 1u << FileOf(square);
       const unsigned neighbours = (file << 1) | (file >> 1);
-      if (doubled[color] & file) score[color] -= 5;
+      if (doubled[color] & file) score -= 5;
       if (!(own & neighbours)) {
-        score[color] -= 20;
-        if (!(enemy & file)) score[color] -= 10;
+        score -= 20;
+        if (!(enemy & file)) score -= 10;
       }
       // Enemy pawns behind it count as much as those ahead.
-      if (!(enemy & (neighbours | file))) score[color] += 2 * FPieceSquare[color][Pawn][square];
+      if (!(enemy & (neighbours | file))) score += 2 * FPieceSquare[color][Pawn][square];
     }
-    for (Bitboard rooks = FPieceBits[color][Rook]; rooks; rooks &= rooks - 1) {
-      const unsigned file = 1u << FileOf(std::countr_zero(rooks));
-      if (!(own & file)) {
-        score[color] += 10;
-        if (!(enemy & file)) score[color] += 5;
-      }
-    }
+    terms.Score += color == White ? score : -score;
   }
-  return score[FSide] - score[FXSide];
+  return terms;
 }

@@ -117,18 +117,23 @@ void TChessThread::MarkPVMove() {
 }
 
 // Selection instead of sorting: after a cutoff the rest is never ordered. The
-// earliest of equal scores comes first. The highest score is found with four
-// independent running maxima, then its first position.
+// earliest of equal scores comes first. Long ranges find the highest score with
+// four independent running maxima first, then its first position.
 void TChessThread::PickNextMove(int index) {
   const int last = FMoveLast[FPly];
-  int top[4] = {FMoves[index].Score, FMoves[index].Score, FMoves[index].Score, FMoves[index].Score};
-  int i = index + 1;
-  for (; i + 4 <= last; i += 4)
-    for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], FMoves[i + lane].Score);
-  for (; i < last; ++i) top[0] = std::max(top[0], FMoves[i].Score);
-  const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
   int best = index;
-  while (FMoves[best].Score != highest) ++best;
+  if (last - index <= 8) {
+    for (int i = index + 1; i < last; ++i)
+      if (FMoves[i].Score > FMoves[best].Score) best = i;
+  } else {
+    int top[4] = {FMoves[index].Score, FMoves[index].Score, FMoves[index].Score, FMoves[index].Score};
+    int i = index + 1;
+    for (; i + 4 <= last; i += 4)
+      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], FMoves[i + lane].Score);
+    for (; i < last; ++i) top[0] = std::max(top[0], FMoves[i].Score);
+    const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+    while (FMoves[best].Score != highest) ++best;
+  }
   std::swap(FMoves[index], FMoves[best]);
 }
 
