@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <chrono>
 #include <set>
 #include <utility>
 
@@ -288,6 +291,32 @@ TEST(Painting, RedrawChangedSquaresTouchesOnlyChangedSquares) {
       EXPECT_EQ(shown, painted.copy(origin.X, origin.Y, 40, 40)) << Name(static_cast<Square>(s));
     }
   }
+}
+
+// While the stored properties arrive nothing is painted and the engine stays
+// at rest; the first paint after them draws the board and starts the engine.
+TEST(Painting, FirstPaintAfterLoadingDrawsAndStartsTheEngine) {
+  QWidget window;
+  auto* board = new TChessBrd(&window);
+  int paints = 0;
+  board->OnPaint = [&](TObject*) { ++paints; };
+  board->BeginLoading();
+  board->SetAnimateMoves(false);
+  board->SetComputerPlaysWhite(true);
+  window.show();
+  QCoreApplication::processEvents();
+  board->Paint();
+  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(qAlpha(board->Canvas()->Target()->pixel(5, 5)), 0);
+  board->EndLoading();
+
+  board->Paint();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(qAlpha(board->Canvas()->Target()->pixel(5, 5)), 255);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (board->WhiteToMove() && std::chrono::steady_clock::now() < deadline)
+    QCoreApplication::processEvents();
+  EXPECT_FALSE(board->WhiteToMove());
 }
 
 }  // namespace
