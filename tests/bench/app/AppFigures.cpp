@@ -29,16 +29,17 @@ double NowMs() {
   return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Quits the event loop at the first paint event the board gets.
+// Notes the time of the first paint event the board gets and ends the loop.
 class FirstPaint : public QObject {
  public:
   double AtMs = 0;
+  QEventLoop Loop;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Paint && AtMs == 0) {
       AtMs = NowMs();
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+      Loop.quit();
     }
     return false;
   }
@@ -70,7 +71,7 @@ int Startup(double startMs) {
   FirstPaint watch;
   frmSakk.ChessBrd1->installEventFilter(&watch);
   frmSakk.show();
-  QApplication::exec();
+  watch.Loop.exec();
   std::printf("%.1f\n", watch.AtMs - startMs);
   return 0;
 }

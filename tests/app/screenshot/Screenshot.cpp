@@ -1,0 +1,55 @@
+// The game window after a few moves, saved as a PNG for the README:
+//   app_screenshot FILE
+// Run it on a real display server (scripts/screenshot.sh uses Xvfb).
+
+#include "app/fSakk.h"
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+  poll.start(5);
+  if (!done()) loop.exec();
+  return done();
+}
+
+// The user's move as a drop delivers it, then the computer's reply.
+void Play(TfrmSakk& window, Square from, Square to) {
+  TChessBrd& board = *window.ChessBrd1;
+  const std::size_t lines = window.lb->Items().size();
+  if (!board.UserMove(from, to)) return;
+  window.ChessBrd1EndDrag(&board, &board, 0, 0);
+  RunUntil([&] { return window.lb->Items().size() == lines + 2; });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: app_screenshot FILE\n");
+    return 2;
+  }
+  Application.Title = "Tavrenchi Chess";
+  TfrmSakk window;
+  window.show();
+  RunUntil([&] { return window.ChessBrd1->isVisible(); });
+  for (const auto& [from, to] : {std::pair{D2, D4}, {B1, C3}, {G1, F3}, {C1, F4}}) Play(window, from, to);
+  window.ChessBrd1Click(window.ChessBrd1);
+  RunUntil([] { return false; }, 300);
+  return window.grab().save(argv[1]) ? 0 : 1;
+}
