@@ -62,6 +62,14 @@ class TChessThread : public TThread {
   void UnmakeMove();
   bool InCheck(int side) const;
   bool IsAttacked(int square, int side) const;
+  engine::Bitboard Attackers(int square, int side) const;
+  engine::Bitboard CheckAnswers() const;
+  // False only for a move that MakeMove would refuse: neither the king's nor an
+  // en-passant capture, and not reaching one of the answers to the check.
+  bool CanAnswer(engine::TEngineMove move, engine::Bitboard answers) const {
+    return (answers & engine::SquareBit(move.To)) || FPiece[move.From] == engine::King ||
+           (move.Flags & engine::mfEnPassant);
+  }
 
   void PrepareEvaluation();
   int Evaluate() const;

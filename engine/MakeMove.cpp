@@ -115,6 +115,16 @@ bool TChessThread::InCheck(int side) const {
   return kings && IsAttacked(std::countr_zero(kings), 1 - side);
 }
 
+// The squares a move other than the king's must reach to answer the check on
+// the side to move: the checker and the squares between it and the king; none
+// against a double check.
+Bitboard TChessThread::CheckAnswers() const {
+  const int king = std::countr_zero(FPieceBits[FSide][King]);
+  const Bitboard checkers = Attackers(king, FXSide);
+  if (checkers & (checkers - 1)) return 0;
+  return checkers | Between[king][std::countr_zero(checkers)];
+}
+
 // Looks outward from the square for each kind of attacker; the answer is the
 // same as stepping every piece of the side along its directions.
 bool TChessThread::IsAttacked(int square, int side) const {
@@ -129,4 +139,16 @@ bool TChessThread::IsAttacked(int square, int side) const {
   for (Bitboard sliders = RookRays[square] & (pieces[Rook] | pieces[Queen]); sliders; sliders &= sliders - 1)
     if (!(Between[square][std::countr_zero(sliders)] & occupied)) return true;
   return false;
+}
+
+Bitboard TChessThread::Attackers(int square, int side) const {
+  const Bitboard* pieces = FPieceBits[side];
+  Bitboard attackers = (PawnAttackers[side][square] & pieces[Pawn]) |
+                       (KnightTargets[square] & pieces[Knight]) | (KingTargets[square] & pieces[King]);
+  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
+  const Bitboard sliders = (BishopRays[square] & (pieces[Bishop] | pieces[Queen])) |
+                           (RookRays[square] & (pieces[Rook] | pieces[Queen]));
+  for (Bitboard candidates = sliders; candidates; candidates &= candidates - 1)
+    if (!(Between[square][std::countr_zero(candidates)] & occupied)) attackers |= candidates & -candidates;
+  return attackers;
 }

@@ -44,6 +44,7 @@ int TChessThread::Search(int alpha, int beta, int depth) {
 
   const bool inCheck = InCheck(FSide);
   if (inCheck) ++depth;
+  const Bitboard answers = inCheck ? CheckAnswers() : ~Bitboard{0};
   GenerateMoves();
   if (FFollowPV) MarkPVMove();
 
@@ -51,7 +52,7 @@ int TChessThread::Search(int alpha, int beta, int depth) {
   for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly] && !FCancel.load(std::memory_order_relaxed); ++i) {
     PickNextMove(i);
     const TEngineMove move = FMoves[i].Move;
-    if (!MakeMove(move)) continue;
+    if (!CanAnswer(move, answers) || !MakeMove(move)) continue;
     legal = true;
     const int score = -Search(-beta, -alpha, depth - 1);
     UnmakeMove();
@@ -75,6 +76,7 @@ int TChessThread::Quiesce(int alpha, int beta) {
   if (!RoomToGenerate()) return Evaluate();
 
   const bool inCheck = InCheck(FSide);
+  const Bitboard answers = inCheck ? CheckAnswers() : ~Bitboard{0};
   if (inCheck) {
     GenerateMoves();
   } else {
@@ -89,7 +91,7 @@ int TChessThread::Quiesce(int alpha, int beta) {
   for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
     PickNextMove(i);
     const TEngineMove move = FMoves[i].Move;
-    if (!MakeMove(move)) continue;
+    if (!CanAnswer(move, answers) || !MakeMove(move)) continue;
     legal = true;
     const int score = -Quiesce(-beta, -alpha);
     UnmakeMove();

@@ -1,3 +1,4 @@
+#include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <cstdlib>
@@ -43,20 +44,57 @@ bool AttacksByDefinition(const TChessThread& engine, int target, int side) {
   return false;
 }
 
-void ExpectAttacksAgree(TEngineHarness& harness, int depth) {
+// Calls visit at every node of the tree below the loaded position.
+template <typename TVisit>
+void ForEachNode(TChessThread& engine, int depth, const TVisit& visit) {
+  visit();
+  if (depth == 0 || testing::Test::HasFatalFailure()) return;
+  engine.GenerateMoves();
+  const auto moves = engine.PlyMoves();
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    if (!engine.MakeMove(moves[i].Move)) continue;
+    ForEachNode(engine, depth - 1, visit);
+    engine.UnmakeMove();
+  }
+}
+
+void ExpectAttacksAgree(TEngineHarness& harness) {
   TChessThread& engine = *harness.Engine;
   for (int square = 0; square < 64; ++square)
     for (int side : {White, Black})
       ASSERT_EQ(engine.IsAttacked(square, side), AttacksByDefinition(engine, square, side))
           << harness.EnginePlacement() << " square " << TEngineHarness::Name(square) << " side " << side;
-  if (depth == 0) return;
+}
+
+void ExpectOnlyRefusedMovesDropped(TEngineHarness& harness) {
+  TChessThread& engine = *harness.Engine;
+  if (!engine.InCheck(engine.Side())) return;
+  const Bitboard answers = engine.CheckAnswers();
   engine.GenerateMoves();
-  const auto moves = engine.PlyMoves();
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    if (!engine.MakeMove(moves[i].Move)) continue;
-    ExpectAttacksAgree(harness, depth - 1);
-    engine.UnmakeMove();
-    if (testing::Test::HasFatalFailure()) return;
+  for (const TMoveEntry& entry : engine.PlyMoves()) {
+    if (engine.CanAnswer(entry.Move, answers)) continue;
+    ASSERT_FALSE(engine.MakeMove(entry.Move))
+        << harness.EnginePlacement() << " " << TEngineHarness::Name(entry.Move) << " answers the check";
+  }
+}
+
+// Every move dropped for not answering a check is one MakeMove refuses.
+TEST(AttackTest, CheckAnswersAlongTheTree) {
+  struct TCase {
+    std::string Placement;
+    bool WhiteToMove;
+    const char* EnPassant;
+  };
+  const TCase cases[] = {
+      {std::string(CpwPositions[3].Placement), true, ""},
+      {std::string(CpwPositions[4].Placement), true, ""},
+      {TEngineHarness::Pieces("Ke4 Pe5 Nc3 kh8 pd5 qa2"), true, "d6"},  // the checker taken en passant
+      {TEngineHarness::Pieces("Ke1 Qd1 Rh1 ke8 rf8 be7 nc6 nf6"), true, ""},
+  };
+  for (const TCase& test : cases) {
+    TEngineHarness harness;
+    harness.Load(test.Placement, test.WhiteToMove, "", test.EnPassant);
+    ForEachNode(*harness.Engine, 3, [&] { ExpectOnlyRefusedMovesDropped(harness); });
   }
 }
 
@@ -84,7 +122,7 @@ TEST(AttackTest, AgreesWithTheDefinitionAlongTheTree) {
     for (bool whiteToMove : {true, false}) {
       TEngineHarness harness;
       harness.Load(placement, whiteToMove, "KQkq");
-      ExpectAttacksAgree(harness, 2);
+      ForEachNode(*harness.Engine, 2, [&] { ExpectAttacksAgree(harness); });
     }
   }
 }
