@@ -87,8 +87,9 @@ void TfrmSakk::CreateControls() {
   RzBmpButton6 = CreateButton("exit", {416, 140, 65, 25}, clOlive);
 }
 
-// The window's settings arrive as stored properties, in the board's own
-// order; the game state keeps the start the board was made with.
+// The window's settings that differ from the board's defaults arrive as stored
+// properties, in the board's own order; the game state keeps the start the
+// board was made with.
 void TfrmSakk::SetUpBoard() {
   TChessBrd& board = *ChessBrd1;
   board.BeginLoading();

@@ -243,6 +243,20 @@ TEST(MainWindow, NewGameAsksFirst) {
   EXPECT_TRUE(game.window.bWhite->Down());
 }
 
+// The reset rests the engine: the computer, now White, waits to be woken.
+TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
+  GameWindow game;
+  game.SettleAfterStart();
+  Click(game.window.bBlack);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  Click(game.window.bNewGame);
+  RunFor(300);
+  EXPECT_TRUE(game.List().empty());
+  EXPECT_EQ(game.board.Position(), kStart);
+  Click(game.window.bBlack);
+  EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+}
+
 // The computer, to move but resting, carries on when the user stays.
 TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
   GameWindow game;

@@ -1,0 +1,56 @@
+// The move list's own list box: rows it draws itself, and clicks that only the
+// user makes.
+
+#include "GameWindow.h"
+#include "app/ListBox.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+namespace {
+
+TEST(ListBox, OnlyTheUsersChoiceCountsAsAClick) {
+  TListBox lb;
+  lb.resize(131, 157);
+  lb.show();
+  int clicks = 0;
+  lb.OnClick = [&](TObject*) { ++clicks; };
+  lb.SetItems({"1. E2-E4", "              E7-E5", "2. G1-F3"});
+  EXPECT_EQ(lb.ItemIndex(), -1);
+  EXPECT_EQ(lb.visualItemRect(lb.item(1)).top(), 16);
+  EXPECT_EQ(lb.visualItemRect(lb.item(1)).height(), 16);
+
+  lb.SetItemIndex(2);
+  EXPECT_EQ(lb.ItemIndex(), 2);
+  EXPECT_EQ(clicks, 0);
+
+  Click(lb.viewport(), lb.visualItemRect(lb.item(0)).center());
+  EXPECT_EQ(lb.ItemIndex(), 0);
+  EXPECT_EQ(clicks, 1);
+
+  // A right click leaves the selection to the menu it opens.
+  Click(lb.viewport(), lb.visualItemRect(lb.item(1)).center(), Qt::RightButton);
+  EXPECT_EQ(lb.ItemIndex(), 0);
+  EXPECT_EQ(clicks, 1);
+
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+  QApplication::sendEvent(&lb, &down);
+  EXPECT_EQ(lb.ItemIndex(), 1);
+  EXPECT_EQ(clicks, 2);
+
+  lb.SetItems({"1. D2-D4"});
+  EXPECT_EQ(lb.ItemIndex(), -1);
+  EXPECT_EQ(clicks, 2);
+}
+
+// Lines are 8-bit text and come back byte for byte.
+TEST(ListBox, KeepsEveryByteOfALine) {
+  TListBox lb;
+  std::string line;
+  for (int byte = 1; byte < 256; ++byte) line += char(byte == '\n' || byte == '\r' ? ' ' : byte);
+  lb.SetItems({line});
+  EXPECT_EQ(lb.Items(), std::vector<std::string>{line});
+}
+
+}  // namespace
