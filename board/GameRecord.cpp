@@ -4,6 +4,7 @@
 #include "board/ChessBrd.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -12,13 +13,16 @@ std::string SquareName(Square s) {
   return {static_cast<char>('A' + TChessBrd::FileOf(s) - 1), static_cast<char>('0' + TChessBrd::RankOf(s))};
 }
 
-// Positions in game order: (m, White) < (m, Black) < (m + 1, White).
-int Ply(int moveNumber, bool whiteToMove) { return 2 * moveNumber + (whiteToMove ? 0 : 1); }
+// Positions in game order: (m, White) < (m, Black) < (m + 1, White). Wide
+// enough for any move number a caller may ask for.
+std::int64_t Ply(int moveNumber, bool whiteToMove) {
+  return 2 * std::int64_t{moveNumber} + (whiteToMove ? 0 : 1);
+}
 
 }  // namespace
 
 bool TChessBrd::InRecord(int moveNumber, bool whiteToMove) const {
-  const int ply = Ply(moveNumber, whiteToMove);
+  const std::int64_t ply = Ply(moveNumber, whiteToMove);
   return ply >= Ply(FFirstMove, FFirstWhiteToMove) && ply <= Ply(FLastMove, FLastWhiteToMove);
 }
 
@@ -82,8 +86,8 @@ bool TChessBrd::UndoMove() {
 }
 
 void TChessBrd::GetMoveList(std::vector<std::string>& list) const {
-  for (int ply = Ply(FFirstMove, FFirstWhiteToMove); ply < Ply(FLastMove, FLastWhiteToMove); ++ply) {
-    const int move = ply / 2;
+  for (std::int64_t ply = Ply(FFirstMove, FFirstWhiteToMove); ply < Ply(FLastMove, FLastWhiteToMove); ++ply) {
+    const int move = static_cast<int>(ply / 2);
     const bool white = ply % 2 == 0;
     const MoveInfo& slot = Slot(move, white);
     const std::string number = white ? std::to_string(move) + ". " : std::string(14, ' ');

@@ -168,6 +168,25 @@ struct Game {
   bool EndedByRepetition = false;
 };
 
+// Half the time any move; otherwise a check if there is one, else a capture,
+// so that games come to checks, mates and bare kings more often than by
+// chance alone.
+std::string ChooseMove(const TChessBrd& board, const std::set<std::string>& moves, std::mt19937& random) {
+  const std::vector<std::string> all(moves.begin(), moves.end());
+  if (random() % 2) return all[random() % all.size()];
+  std::vector<std::string> checks;
+  std::vector<std::string> captures;
+  for (const std::string& move : all) {
+    const Square from = Sq(move.substr(0, 2));
+    const Square to = Sq(move.substr(2, 2));
+    if (board.WhiteToMove() ? board.BlackInCheckAfter(from, to) : board.WhiteInCheckAfter(from, to))
+      checks.push_back(move);
+    if (board.PieceColor(to) != -1) captures.push_back(move);
+  }
+  const std::vector<std::string>& pick = !checks.empty() ? checks : !captures.empty() ? captures : all;
+  return pick[random() % pick.size()];
+}
+
 // Plays random moves through ExecuteMove until the board has none to offer,
 // the third occurrence of a placement, or the end of the record.
 Game PlayRandomGame(unsigned seed) {
@@ -186,8 +205,7 @@ Game PlayRandomGame(unsigned seed) {
     const std::set<std::string> moves = MoveSet(board);
     game.MoveSets.push_back(moves);
     if (moves.empty()) return game;
-    const std::vector<std::string> list(moves.begin(), moves.end());
-    const std::string name = list[random() % list.size()];
+    const std::string name = ChooseMove(board, moves, random);
     const Square from = Sq(name.substr(0, 2));
     const Square to = Sq(name.substr(2, 2));
     promotion = IsPromotion(board, from, to) ? "qrbn"[random() % 4] : '\0';
