@@ -64,6 +64,12 @@ QPainter::CompositionMode CopyComposition(TCopyMode mode) {
 }
 
 // On and off runs, in pixels, of the styled thin pens.
+// The pixels from a up to, but not including, b on a horizontal or vertical line.
+QRect StraightSpan(const TPoint& a, const TPoint& b) {
+  if (a.Y == b.Y) return b.X >= a.X ? QRect(a.X, a.Y, b.X - a.X, 1) : QRect(b.X + 1, a.Y, a.X - b.X, 1);
+  return b.Y >= a.Y ? QRect(a.X, a.Y, 1, b.Y - a.Y) : QRect(a.X, b.Y + 1, 1, a.Y - b.Y);
+}
+
 std::vector<int> DashPattern(TPenStyle style) {
   switch (style) {
     case psDash:
@@ -207,11 +213,20 @@ void TCanvas::StrokePolyline(QPainter& painter, const std::vector<TPoint>& point
     return;
   }
   const std::vector<int> dashes = DashPattern(Pen.Style);
+  const QColor color = PenColor(Pen);
   std::vector<QPoint> pixels;
   int phase = 0;
-  for (std::size_t i = 1; i < points.size(); ++i)
-    ThinLinePixels(points[i - 1], points[i], dashes, phase, pixels);
-  painter.setPen(QPen(PenColor(Pen), 0));
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const TPoint& a = points[i - 1];
+    const TPoint& b = points[i];
+    // Solid straight segments are one rectangle fill: the same pixels, far cheaper.
+    if (dashes.empty() && (a.X == b.X || a.Y == b.Y)) {
+      painter.fillRect(StraightSpan(a, b), color);
+      continue;
+    }
+    ThinLinePixels(a, b, dashes, phase, pixels);
+  }
+  painter.setPen(QPen(color, 0));
   painter.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
 }
 
