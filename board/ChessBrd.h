@@ -7,6 +7,7 @@
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,8 +248,8 @@ private:
   bool FComputerPlaysWhite = false;
   bool FComputerPlaysBlack = false;
   bool FCustomEngine = false;
-  int FSearchDepth = 1;
-  TThreadPriority FThinkingPriority = tpNormal;
+  std::atomic<int> FSearchDepth{1};  // the engine reads these two while they may be written
+  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
 
   // View.
   bool FAnimateMoves = true;

@@ -54,9 +54,11 @@ void TChessBrd::StartThinking() {
   if (!ComputerToMove() || !OnCalculateMove || FHalted) return;
   Square from = None;
   Square to = None;
-  OnCalculateMove(this, from, to);
-  if (FHalted) return;
-  if (!ExecuteMove(from, to) && OnCalculationFailed) OnCalculationFailed(this, from, to);
+  const TThinkEvent calculate = OnCalculateMove;  // a handler may unassign itself
+  calculate(this, from, to);
+  if (FHalted || ExecuteMove(from, to) || !OnCalculationFailed) return;
+  const TMoveEvent failed = OnCalculationFailed;
+  failed(this, from, to);
 }
 
 // Waits until the thread is parked, serving its reports meanwhile: a move

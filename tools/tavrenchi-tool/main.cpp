@@ -20,6 +20,8 @@ const char* const kUsage =
 int main(int argc, char** argv) {
   // The board is a widget; the tool never shows it.
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's own notices would break the one-line error rule on stderr.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   QApplication app(argc, argv);
 
   const std::map<std::string, int (*)(const Args&)> commands = {{"legal", RunLegal},
