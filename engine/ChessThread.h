@@ -99,6 +99,7 @@ class TChessThread : public TThread {
   bool CastlingAllowedNow(int to) const;
   bool RoomToGenerate() const;
   void UpdatePV(engine::TEngineMove move);
+  std::uint64_t CountLeaves(int depth);
 
   // The pawn terms of the evaluation depend on the pawns alone (and on the
   // table prepared for the search), so they are kept by pawn placement.
@@ -109,7 +110,6 @@ class TChessThread : public TThread {
   };
   static constexpr int PawnCacheSize = 4096;
   const TPawnTerms& PawnTerms() const;
-  std::uint64_t CountLeaves(int depth);
 
   // Board changes that keep the bitboards and the piece-square sums in step.
   void PutPiece(int square, int color, int piece) {
