@@ -55,9 +55,13 @@ void TBmpButton::SetGroupIndex(int index) {
 void TBmpButton::SetDown(bool down) {
   if (FGroupIndex == 0 || down == FDown) return;
   FDown = down;
+  // Without a meta-object of its own the button is no type for findChildren,
+  // which would hand back every sibling widget.
   if (down && parentWidget()) {
-    for (TBmpButton* other : parentWidget()->findChildren<TBmpButton*>(Qt::FindDirectChildrenOnly))
-      if (other != this && other->FGroupIndex == FGroupIndex) other->SetDown(false);
+    for (QObject* sibling : parentWidget()->children()) {
+      auto* other = dynamic_cast<TBmpButton*>(sibling);
+      if (other && other != this && other->FGroupIndex == FGroupIndex) other->SetDown(false);
+    }
   }
   update();
 }
