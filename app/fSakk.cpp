@@ -24,7 +24,7 @@ TBitmap ResourceBitmap(const std::string& name) {
   return bitmap;
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role, TColor color) {
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   QPalette palette = widget->palette();
   palette.setColor(role, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
   widget->setPalette(palette);
@@ -36,12 +36,12 @@ TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCa
   SetFixedClientWindow(this, "Tavrenchi Chess 1.00", {599, 420});
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
-  SetBackground(this, QPalette::Window, RGB(234, 234, 234));
+  SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
   CreateControls();
   SetUpStepLists();
   SetUpTimers();
   WireEvents();
-  FActivation = new TActivationWatch(this, [this] { FormActivate(this); });
+  new TActivationWatch(this, [this] { FormActivate(this); });  // owned by the window
 }
 
 // In creation order, which is also the order from bottom to top.
@@ -120,8 +120,8 @@ void TfrmSakk::SetUpMoveList() {
   lb->setGeometry(430, 200, 131, 157);
   lb->SetItemHeight(16);
   lb->setFont(QFont("Verdana", 8));
-  SetBackground(lb, QPalette::Base, RGB(27, 51, 111));
-  SetBackground(lb, QPalette::Text, clWhite);
+  SetPaletteColor(lb, QPalette::Base, RGB(27, 51, 111));
+  SetPaletteColor(lb, QPalette::Text, clWhite);
 }
 
 void TfrmSakk::SetUpStepLists() {

@@ -12,7 +12,6 @@
 
 class QAction;
 class QMenu;
-class TActivationWatch;
 
 // The main window: the board, the move list, the level display with its
 // arrows, and the buttons for side, new game, undo, About and exit. It knows
@@ -85,6 +84,4 @@ class TfrmSakk : public QWidget {
   void RefreshMoveList();
   // Shows the position after line k of the move list (-1: the game's start).
   void ShowPositionAfterLine(int k);
-
-  TActivationWatch* FActivation;
 };

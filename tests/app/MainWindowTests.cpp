@@ -287,6 +287,21 @@ TEST(MainWindow, LogosOpenTheMakersSite) {
   EXPECT_EQ(opened, (std::vector<std::string>{kMakerAddress, kMakerAddress}));
 }
 
+// Closes the modal window that is about to be shown, once it has the focus or
+// after a generous wait, noting whether it had the focus.
+void CloseModalWindowOnceFocused(bool& hadFocus) {
+  auto* poll = new QTimer;
+  const std::uint32_t start = TApplication::GetTickCount();
+  QObject::connect(poll, &QTimer::timeout, [&hadFocus, poll, start] {
+    QWidget* modal = QApplication::activeModalWidget();
+    hadFocus = modal && QGuiApplication::focusWindow() == modal->windowHandle();
+    if (!modal || (!hadFocus && TApplication::GetTickCount() - start < 10000)) return;
+    modal->close();
+    poll->deleteLater();
+  });
+  poll->start(10);
+}
+
 // The About window comes and goes modally; the focus coming back from it
 // activates the main window, while the focus coming back from a file dialog
 // does not.
@@ -298,24 +313,21 @@ TEST(MainWindow, ReturningFromTheAboutWindowActivatesButNotFromAFileDialog) {
   game.SettleAfterStart();
   ASSERT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
 
-  bool shownModally = false;
-  QTimer::singleShot(50, [&] {
-    shownModally = about.isVisible() && QApplication::activeModalWidget() == &about;
-    about.close();
-  });
+  bool aboutHadFocus = false;
+  CloseModalWindowOnceFocused(aboutHadFocus);
   Click(w.RzBmpButton5);
   frmAbout = nullptr;
-  EXPECT_TRUE(shownModally);
+  EXPECT_TRUE(aboutHadFocus);
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.size(), QSize(450, 300));
   EXPECT_EQ(about.windowTitle(), "About");
   EXPECT_TRUE(RunUntil([&] { return w.timCancelThink.Enabled(); }));
 
   game.SettleAfterStart();
-  QTimer::singleShot(50, [] {
-    if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
-  });
+  bool dialogHadFocus = false;
+  CloseModalWindowOnceFocused(dialogHadFocus);
   w.Loadsteps1->trigger();
+  EXPECT_TRUE(dialogHadFocus);
   // The focus comes back as the desktop gives it back.
   w.activateWindow();
   RunFor(100);
