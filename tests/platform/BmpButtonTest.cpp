@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLabel>
 
 #include <memory>
 
@@ -72,6 +73,20 @@ TEST_F(BmpButtons, ClickLatchesAndReleasesOnlyTheSameGroupUnderTheSameParent) {
 
   second->SetDown(true);  // from the program, the same rule
   EXPECT_FALSE(first->Down());
+}
+
+// Other widgets beside the group are never taken for buttons (the ASan/UBSan
+// build reports any such access).
+TEST_F(BmpButtons, LatchingLeavesOtherSiblingWidgetsAlone) {
+  auto* label = new QLabel("sibling", &parent);
+  auto* plain = new QWidget(&parent);
+  TBmpButton* first = Make(1);
+  TBmpButton* second = Make(1);
+  first->SetDown(true);
+  second->SetDown(true);
+  EXPECT_FALSE(first->Down());
+  EXPECT_EQ(label->text(), "sibling");
+  EXPECT_EQ(plain->parentWidget(), &parent);
 }
 
 TEST_F(BmpButtons, ClickOnLatchedButtonReleasesItOnlyWithAllowAllUp) {
