@@ -95,6 +95,18 @@ TEST(SearchTest, Deterministic) {
   EXPECT_EQ(a.Nodes, b.Nodes);
 }
 
+// The line of the last search leads the first iterations of the next one.
+TEST(SearchTest, NextSearchFollowsTheLeftoverLine) {
+  const TCpwPosition& start = CpwPositions[0];
+  TEngineHarness harness;
+  const TSearchResult first = ThinkAt(harness, start.Placement, true, 6, start.Castling);
+  const TSearchResult second = ThinkAt(harness, start.Placement, true, 6, start.Castling);
+  EXPECT_EQ(first.Nodes, 250570u);
+  EXPECT_EQ(second.Nodes, 128352u);
+  EXPECT_EQ(second.Move, first.Move);
+  EXPECT_EQ(second.Score, first.Score);
+}
+
 // Moves, scores and node counts, checked against a plain transcription of
 // the search that scans the board for attackers and keeps no bitboards.
 TEST(SearchTest, KnownResults) {
