@@ -1,6 +1,7 @@
 #include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
+#include <ostream>
 #include <vector>
 
 // Published node counts, counted by making and taking back every move the
@@ -17,6 +18,8 @@ const TPerftCase PerftCases[] = {
     {CpwPositions[2], {14, 191, 2812, 43238, 674624}},   {CpwPositions[3], {6, 264, 9467, 422333}},
     {CpwPositions[4], {44, 1486, 62379, 2103487}},       {CpwPositions[5], {46, 2079, 89890, 3894594}},
 };
+
+void PrintTo(const TPerftCase& test, std::ostream* out) { *out << test.Position.Name; }
 
 class PerftTest : public testing::TestWithParam<TPerftCase> {};
 
