@@ -23,9 +23,7 @@ void IsLegalMoveOneMove(benchmark::State& state) {
 
 // Every from-square of the side to move against every square: mostly
 // refusals, as the drag input asks them.
-void IsLegalMoveAllTargets(benchmark::State& state) {
-  TChessBrd board;
-  board.LoadFen(kMiddlegame);
+void TimeEveryTargetOfWhitesPieces(benchmark::State& state, const TChessBrd& board) {
   std::vector<std::pair<Square, Square>> pairs;
   for (int from = A8; from <= H1; ++from)
     if (board.PieceColor(static_cast<Square>(from)) == 1)
@@ -38,22 +36,19 @@ void IsLegalMoveAllTargets(benchmark::State& state) {
   }
 }
 
+void IsLegalMoveAllTargets(benchmark::State& state) {
+  TChessBrd board;
+  board.LoadFen(kMiddlegame);
+  TimeEveryTargetOfWhitesPieces(state, board);
+}
+
 // The same at move 250 of a long game: the repetition test has the record's
 // 499 earlier positions to look through.
 void IsLegalMoveAllTargetsAtMove250(benchmark::State& state) {
   TChessBrd board;
   board.SetAnimateMoves(false);
   PlayLongGame(board, 250, true);
-  std::vector<std::pair<Square, Square>> pairs;
-  for (int from = A8; from <= H1; ++from)
-    if (board.PieceColor(static_cast<Square>(from)) == 1)
-      for (int to = A8; to <= H1; ++to)
-        pairs.emplace_back(static_cast<Square>(from), static_cast<Square>(to));
-  std::size_t i = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(board.IsLegalMove(pairs[i].first, pairs[i].second));
-    i = (i + 1) % pairs.size();
-  }
+  TimeEveryTargetOfWhitesPieces(state, board);
 }
 
 // Each legal move of move 250 in turn, the record 499 half-moves deep;
