@@ -2,6 +2,7 @@
 //   app_screenshot FILE
 // Run it on a real display server (scripts/screenshot.sh uses Xvfb).
 
+#include "app/GameWindow.h"
 #include "app/fSakk.h"
 #include "platform/Application.h"
 
@@ -14,18 +15,6 @@
 #include <utility>
 
 namespace {
-
-bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-  poll.start(5);
-  if (!done()) loop.exec();
-  return done();
-}
 
 // The user's move as a drop delivers it, then the computer's reply.
 void Play(TfrmSakk& window, Square from, Square to) {
