@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ChessThread.h"
+#include "engine/CpwPositions.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,7 @@ struct TEngineHarness {
   TEngineHarness(const TEngineHarness&) = delete;
   TEngineHarness& operator=(const TEngineHarness&) = delete;
 
-  static constexpr std::string_view StartPlacement =
-      "rnbqkbnr"
-      "pppppppp"
-      "........"
-      "........"
-      "........"
-      "........"
-      "PPPPPPPP"
-      "RNBQKBNR";
+  static constexpr std::string_view StartPlacement = CpwPositions[0].Placement;
 
   // castling: any of "KQkq"; enPassant: a square name such as "e3", or "".
   void Set(std::string_view placement, bool whiteToMove, std::string_view castling = "",
