@@ -247,10 +247,13 @@ void TfrmSakk::LevelDown() {
 }
 
 // A search under way starts again at the new depth; level 0 searches at depth 1.
+// The engine wakes, so that the computer moves if it has the move, also after a
+// new game that left it resting since its last move.
 void TfrmSakk::SetLevel(int level) {
   ChessBrd1->StopThinking();
   ld->SetText(std::to_string(level));
   ChessBrd1->SetSearchDepth(level);
+  ChessBrd1->SetCustomEngine(false);
   ChessBrd1->StartThinking();
 }
 
@@ -331,8 +334,10 @@ void TfrmSakk::FormActivate(TObject*) {
   if (!timCancelThink.Enabled()) timCancelThink.SetEnabled(true);
 }
 
+// The engine at work has the move or soon parks by itself, and nothing would
+// start it again after a stop: it is left to finish.
 void TfrmSakk::timCancelThinkTimer(TObject*) {
-  ChessBrd1->StopThinking();
+  if (!ChessBrd1->EngineAtWork()) ChessBrd1->StopThinking();
   timCancelThink.SetEnabled(false);
 }
 

@@ -19,7 +19,7 @@ class TChessThread;
 // plays the computer's moves. All members run on the main thread; the engine
 // thread reads eight fields in place (see Thinking.cpp for the protocol).
 class TChessBrd : public TGraphicControl {
-public:
+ public:
   explicit TChessBrd(QWidget* parent = nullptr);
   ~TChessBrd() override;
 
@@ -77,6 +77,10 @@ public:
   void StopThinking();
   bool Thinking() const;
   void SetThinking(bool) {}
+  // The engine thread runs: resumed and not yet parked again.
+  bool EngineAtWork() const;
+  // The engine thread waits for its move or idle report to be served.
+  bool EngineReportWaiting() const;
   TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
   void SetThinkingPriority(TThreadPriority value);
   int SearchDepth() const { return FSearchDepth; }
@@ -173,7 +177,7 @@ public:
   TMoveEvent OnCalculationFailed;
   TNotifyEvent OnThreefoldPosition;
 
-protected:
+ protected:
   bool WndProc(QEvent* event) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -184,7 +188,7 @@ protected:
   void DragCanceled() override;
   void DoEndDrag(TObject* target, int x, int y) override;
 
-private:
+ private:
   // Rules helpers.
   bool PawnMoveOk(Square from, Square to) const;
   bool KnightMoveOk(Square from, Square to) const;

@@ -44,6 +44,28 @@ int MatingMaterial(const char* board, bool white) {
   return sum;
 }
 
+// The castling rights that a move from or to s ends: the king leaves home, or
+// a rook leaves its corner or is taken there. Another rook that later reaches
+// the corner has not stood there from the start and gives no right back.
+CastleSet RightsEndedBy(Square s) {
+  switch (s) {
+    case A1:
+      return WhiteQueenSide;
+    case E1:
+      return WhiteQueenSide | WhiteKingSide;
+    case H1:
+      return WhiteKingSide;
+    case A8:
+      return BlackQueenSide;
+    case E8:
+      return BlackQueenSide | BlackKingSide;
+    case H8:
+      return BlackKingSide;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 bool TChessBrd::ExecuteMove(Square from, Square to) {
@@ -97,28 +119,7 @@ bool TChessBrd::ExecuteMove(Square from, Square to) {
     Fire(OnCastle, this, from, to);
   }
 
-  switch (from) {
-    case A1:
-      FCastlingAllowed &= ~WhiteQueenSide;
-      break;
-    case E1:
-      FCastlingAllowed &= ~(WhiteQueenSide | WhiteKingSide);
-      break;
-    case H1:
-      FCastlingAllowed &= ~WhiteKingSide;
-      break;
-    case A8:
-      FCastlingAllowed &= ~BlackQueenSide;
-      break;
-    case E8:
-      FCastlingAllowed &= ~(BlackQueenSide | BlackKingSide);
-      break;
-    case H8:
-      FCastlingAllowed &= ~BlackKingSide;
-      break;
-    default:
-      break;
-  }
+  FCastlingAllowed &= ~(RightsEndedBy(from) | RightsEndedBy(to));
 
   // Judged on the finished board, so that a check by a castling rook or one
   // uncovered by a pawn taken en passant counts like any other.

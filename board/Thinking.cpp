@@ -75,18 +75,24 @@ void TChessBrd::StopThinking() {
   FHalted = true;
 }
 
-// Runs inside the thread's idle report. A finished game (no move found, or the
-// move refused, as after a threefold repetition: thinking again would find the
-// same move) leaves the thread parked until the next StartThinking.
+// Runs inside the thread's idle report. The thread stays parked until the next
+// StartThinking when the player has the move (every way to the computer's turn
+// starts it), and when the game is finished (no move found, or the move
+// refused, as after a threefold repetition: thinking again would find the same
+// move).
 void TChessBrd::EngineIdle() {
   FThread->FThinking = false;
   FThread->Suspend();
   const bool finished = FThread->FNoMove || FEngineMoveRefused;
   FEngineMoveRefused = false;
-  if (!FThread->FCancel && !finished) StartThinking();
+  if (!FThread->FCancel && !finished && ComputerToMove()) StartThinking();
 }
 
 bool TChessBrd::Thinking() const { return FThread && FThread->FThinking; }
+
+bool TChessBrd::EngineAtWork() const { return FThread && !FThread->Parked(); }
+
+bool TChessBrd::EngineReportWaiting() const { return FThread && FThread->WaitingForHandOff(); }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;

@@ -19,7 +19,7 @@ enum TMessageBoxResult : int { idOk = 1, idYes, idNo };
 // The application object: the main thread's message loop and the services
 // that the board and the windows reach through it.
 class TApplication {
-public:
+ public:
   std::string Title;
 
   // Handles every pending message of the main thread, then returns.

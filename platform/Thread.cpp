@@ -111,6 +111,11 @@ bool TThread::Parked() const {
   return FParked || FTerminated;
 }
 
+bool TThread::WaitingForHandOff() const {
+  std::lock_guard lock(FMutex);
+  return FPendingCall && !FCallDone && !FTerminated;
+}
+
 bool TThread::Terminated() const {
   std::lock_guard lock(FMutex);
   return FTerminated;

@@ -35,6 +35,8 @@ class TThread {
   void Suspend();
   // True while the thread waits in a park (a thread never run counts as parked).
   bool Parked() const;
+  // True while the thread waits in Synchronize for its call to be served.
+  bool WaitingForHandOff() const;
 
   TThreadPriority Priority() const { return FPriority; }
   // Either thread: applies the scheduling priority to the running thread.

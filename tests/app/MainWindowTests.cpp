@@ -257,6 +257,61 @@ TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
+// A level change wakes the resting engine: the computer, White now, opens.
+TEST(MainWindow, AfterANewGameALevelChangeStartsTheComputerAsWhite) {
+  GameWindow game;
+  game.SettleAfterStart();
+  Click(game.window.bBlack);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  Click(game.window.bNewGame);
+  ASSERT_TRUE(game.List().empty());
+  Click(game.window.RzBmpButton1);
+  EXPECT_EQ(game.window.ld->Text(), "3");
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  EXPECT_FALSE(game.board.WhiteToMove());
+}
+
+// Level 8 on a middlegame: the search outlasts the two seconds of the
+// activation timer. Its tick notes whether the computer was still thinking.
+struct LongThinkGame : GameWindow {
+  bool thinkingAtTick = false;
+  bool ticked = false;
+
+  LongThinkGame() {
+    SettleAfterStart();
+    for (int press = 0; press < 6; ++press) Click(window.RzBmpButton1);
+    board.SetAnimateMoves(false);
+    window.timCancelThink.SetOnTimer([this](TObject* sender) {
+      thinkingAtTick = board.Thinking();
+      ticked = true;
+      window.timCancelThinkTimer(sender);
+    });
+  }
+
+  // The tick came during the search, and the computer's reply still comes.
+  void ExpectReplyAfterTheTick(std::size_t lines) {
+    ASSERT_TRUE(RunUntil([&] { return ticked; }, 60000));
+    EXPECT_TRUE(thinkingAtTick) << "the search ended before the tick: nothing was tested";
+    EXPECT_TRUE(RunUntil([&] { return List().size() == lines; }, 480000));
+  }
+};
+
+constexpr const char* kCheckAvailable = "rnbqkbnr/ppp2ppp/8/3pp3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 3";
+
+// Closing "Check!" activates the window; the search started after it goes on.
+TEST(MainWindow, TheComputerRepliesAfterTheCheckBoxWasClosed) {
+  LongThinkGame game;
+  ASSERT_TRUE(game.board.LoadFen(kCheckAvailable));
+  Application.MessageBoxHook = [&](const std::string& text, const std::string&, int) {
+    game.messages.push_back(text);
+    game.window.FormActivate(&game.window);  // the window is active again once the box is gone
+    return int(idOk);
+  };
+  game.Drag(F1, B5);
+  EXPECT_EQ(game.messages, std::vector<std::string>{"Check!"});
+  game.ExpectReplyAfterTheTick(2);
+}
+
 // The computer, to move but resting, carries on when the user stays.
 TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
   GameWindow game;
@@ -333,6 +388,24 @@ TEST(MainWindow, ReturningFromTheAboutWindowActivatesButNotFromAFileDialog) {
   RunFor(100);
   EXPECT_FALSE(w.timCancelThink.Enabled());
   EXPECT_TRUE(game.messages.empty());
+}
+
+// The About window opened and closed while the computer thinks.
+TEST(MainWindow, TheComputerRepliesAfterTheAboutWindowWasClosed) {
+  LongThinkGame game;
+  TfrmSakk& w = game.window;
+  TfrmAbout about(&w);
+  frmAbout = &about;
+  ASSERT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
+  ASSERT_TRUE(game.board.LoadFen(kCheckAvailable));
+  game.Drag(G1, F3);
+  ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
+  bool aboutHadFocus = false;
+  CloseModalWindowOnceFocused(aboutHadFocus);
+  Click(w.RzBmpButton5);
+  frmAbout = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return w.timCancelThink.Enabled() || game.ticked; }));
+  game.ExpectReplyAfterTheTick(2);
 }
 
 }  // namespace

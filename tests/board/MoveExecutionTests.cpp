@@ -158,7 +158,7 @@ TEST(MoveExecution, AdvancesMoveNumberAndEnPassantSquare) {
   EXPECT_EQ(board.EnPassant(), None);
 }
 
-TEST(MoveExecution, RightsFallByTheSquareMovedFrom) {
+TEST(MoveExecution, RightsFallByTheSquaresMovedFromAndTo) {
   struct Case {
     const char* Fen;
     const char* Move;
@@ -170,7 +170,11 @@ TEST(MoveExecution, RightsFallByTheSquareMovedFrom) {
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "h8h7", WhiteKingSide | WhiteQueenSide | BlackQueenSide},
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "a8a7", WhiteKingSide | WhiteQueenSide | BlackKingSide},
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8d8", WhiteKingSide | WhiteQueenSide},
-      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h8", WhiteQueenSide | BlackKingSide | BlackQueenSide},
+      // A rook taken on its corner takes its right along, whoever takes it.
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h8", WhiteQueenSide | BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "a8a1", WhiteKingSide | BlackKingSide},
+      {"r3k2r/8/8/8/8/8/6b1/R3K2R b KQkq - 0 1", "g2h1", WhiteQueenSide | BlackKingSide | BlackQueenSide},
+      {"r3k2r/1B6/8/8/8/8/8/R3K2R w KQkq - 0 1", "b7a8", WhiteKingSide | WhiteQueenSide | BlackKingSide},
   };
   for (const Case& c : cases) {
     TChessBrd board;
@@ -178,6 +182,16 @@ TEST(MoveExecution, RightsFallByTheSquareMovedFrom) {
     ASSERT_TRUE(Play(board, c.Move)) << c.Move;
     EXPECT_EQ(board.CastlingAllowed(), c.Left) << c.Move << " in " << c.Fen;
   }
+}
+
+// A rook that reaches the corner where its fellow was taken brings no right back.
+TEST(MoveExecution, NoCastlingWithARookThatCameLater) {
+  TChessBrd board;
+  LoadFen(board, "4k2r/6B1/8/7r/8/8/8/4K3 w k - 0 1");
+  PlayAll(board, {"g7h8", "h5h8", "e1d1"});
+  EXPECT_FALSE(board.IsLegalMove(E8, G8));
+  EXPECT_FALSE(board.UserMove(E8, G8));
+  EXPECT_EQ(board.Fen(), "4k2r/8/8/8/8/8/8/3K4 b - - 0 2");
 }
 
 std::string PlacementOf(const std::string& fen) {

@@ -187,11 +187,14 @@ std::string ChooseMove(const TChessBrd& board, const std::set<std::string>& move
   return pick[random() % pick.size()];
 }
 
-// Plays random moves through ExecuteMove until the board has none to offer,
-// the third occurrence of a placement, or the end of the record.
-Game PlayRandomGame(unsigned seed) {
+// Plays the opening moves, then random moves through ExecuteMove until the
+// board has none to offer, the third occurrence of a placement, or the end of
+// the record.
+Game PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCases[0].Fen,
+                    const std::vector<std::string>& opening = {}) {
   TChessBrd board;
   board.SetAnimateMoves(false);
+  LoadFen(board, startFen);
   EventLog log(board);
   char promotion = '\0';
   board.OnPromotion = [&](TObject*, Square from, Square to, char& piece) {
@@ -205,7 +208,8 @@ Game PlayRandomGame(unsigned seed) {
     const std::set<std::string> moves = MoveSet(board);
     game.MoveSets.push_back(moves);
     if (moves.empty()) return game;
-    const std::string name = ChooseMove(board, moves, random);
+    const std::size_t ply = game.Moves.size();
+    const std::string name = ply < opening.size() ? opening[ply] : ChooseMove(board, moves, random);
     const Square from = Sq(name.substr(0, 2));
     const Square to = Sq(name.substr(2, 2));
     promotion = IsPromotion(board, from, to) ? "qrbn"[random() % 4] : '\0';
@@ -294,6 +298,28 @@ TEST_F(AgainstStockfish, RandomGamesAnnounceWhatStockfishSees) {
     SCOPED_TRACE("game " + std::to_string(seed));
     CheckGame(*Engine, PlayRandomGame(seed));
     if (HasFatalFailure()) return;
+  }
+}
+
+// A rook taken on its corner, another rook of its side on that corner later:
+// the rights must follow stockfish's, so the king may not castle with it.
+TEST_F(AgainstStockfish, CornerCapturesEndTheirRights) {
+  const struct {
+    const char* Fen;
+    std::vector<std::string> Opening;
+  } lines[] = {
+      {"4k2r/6B1/8/7r/8/8/8/4K3 w k - 0 1", {"g7h8", "h5h8", "e1d1"}},
+      {"r3k3/1B6/8/r7/8/8/8/4K3 w q - 0 1", {"b7a8", "a5a8", "e1d1"}},
+      {"4k3/8/8/8/7R/8/6b1/4K2R b K - 0 1", {"g2h1", "h4h1", "e8d8"}},
+      {"4k3/8/8/8/R7/8/1b6/R3K3 b Q - 0 1", {"b2a1", "a4a1", "e8d8"}},
+      {"rn2k2r/8/8/8/8/8/8/RN2K2R w KQkq - 0 1", {"a1a8", "h8h1"}},
+  };
+  for (const auto& line : lines) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+      SCOPED_TRACE(std::string(line.Fen) + ", game " + std::to_string(seed));
+      CheckGame(*Engine, PlayRandomGame(seed, line.Fen, line.Opening));
+      if (HasFatalFailure()) return;
+    }
   }
 }
 

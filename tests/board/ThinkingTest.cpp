@@ -128,12 +128,34 @@ TEST(Thinking, StopThinkingParksTheThreadWithoutAMove) {
   ASSERT_TRUE(ServeUntil([&] { return !board->WhiteToMove(); }));
 }
 
+// Nobody else makes it the computer's turn, so the thread stays parked until
+// the next StartThinking instead of cycling through idle reports.
+TEST(Thinking, ThreadStaysParkedWhileThePlayerHasTheMove) {
+  auto board = QuietBoard();
+  board->SetSearchDepth(1);
+  board->SetComputerPlaysBlack(true);  // White, the player, to move
+  ASSERT_TRUE(ServeUntil([&] { return !board->EngineAtWork(); }));
+  for (int i = 0; i < 5; ++i) {
+    board->StartThinking();  // as after a piece put back or a level change
+    ASSERT_TRUE(ServeUntil([&] { return !board->EngineAtWork(); })) << "start " << i;
+  }
+  ServeFor(100ms);
+  EXPECT_FALSE(board->EngineAtWork());
+
+  // The player's move wakes it for the reply, then it parks again.
+  ASSERT_TRUE(board->UserMove(E2, E4));
+  ASSERT_TRUE(ServeUntil([&] { return board->WhiteToMove() && !board->EngineAtWork(); }));
+  EXPECT_EQ(board->CurrentMove(), 2);
+}
+
 TEST(Thinking, UserMoveFirstDeliversAnEngineMoveAlreadyOnItsWay) {
   auto board = QuietBoard();
   board->SetSearchDepth(1);
   board->SetComputerPlaysWhite(true);
   // Without serving messages the engine's move waits in its hand-off.
-  std::this_thread::sleep_for(200ms);
+  const auto deadline = Clock::now() + 20s;
+  while (!board->EngineReportWaiting() && Clock::now() < deadline) std::this_thread::sleep_for(1ms);
+  ASSERT_TRUE(board->EngineReportWaiting());
   EXPECT_TRUE(board->WhiteToMove());
   // Black's reply is judged on the position after White's move.
   const bool made = board->UserMove(E7, E5);

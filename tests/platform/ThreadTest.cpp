@@ -143,8 +143,7 @@ TEST(Thread, HandOffCancelledByShutdownIsNotRun) {
     auto thread = std::make_unique<CountingThread>();
     auto calls = thread->CallsRun;
     thread->Resume();
-    while (thread->Cycles == 0) std::this_thread::yield();
-    std::this_thread::sleep_for(1ms);  // its first call is now queued, unserved
+    while (!thread->WaitingForHandOff()) std::this_thread::yield();  // its first call queued, unserved
     thread.reset();
     Application.ProcessMessages();
     EXPECT_EQ(*calls, 0);
