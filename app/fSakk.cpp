@@ -24,6 +24,13 @@ TBitmap ResourceBitmap(const std::string& name) {
   return bitmap;
 }
 
+// The background picture: its frame's coordinates are read from the side at the bottom of the board.
+TBitmap Background(bool whiteAtBottom) {
+  TBitmap background;
+  LoadJpegFile(whiteAtBottom ? ":/pictures/background.jpg" : ":/pictures/background-black.jpg", background);
+  return background;
+}
+
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   QPalette palette = widget->palette();
   palette.setColor(role, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
@@ -48,9 +55,7 @@ TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCa
 void TfrmSakk::CreateControls() {
   Image1 = new TImage(this);
   Image1->setGeometry(0, 0, 599, 420);
-  TBitmap background;
-  LoadJpegFile(":/pictures/background.jpg", background);
-  Image1->SetPicture(background);
+  Image1->SetPicture(Background(true));
 
   ChessBrd1 = new TChessBrd(this);
   SetUpBoard();
@@ -224,8 +229,10 @@ void TfrmSakk::bBlackClick(TObject*) {
 }
 
 // The position stays: if the computer now has the move, it thinks at once.
+// The frame's coordinates turn with the board.
 void TfrmSakk::ChooseSide(bool PlayWhite) {
   ChessBrd1->SetWhiteOnTop(!PlayWhite);
+  Image1->SetPicture(Background(PlayWhite));
   ChessBrd1->SetComputerPlaysBlack(PlayWhite);
   ChessBrd1->SetComputerPlaysWhite(!PlayWhite);
   ChessBrd1->SetCustomEngine(false);

@@ -2,6 +2,7 @@
 // the buttons and the list, with the real engine answering.
 
 #include "GameWindow.h"
+#include "Lettering.h"
 #include "app/Maker.h"
 #include "app/fAbout.h"
 
@@ -197,6 +198,36 @@ TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
   Click(w.bBlack);
   EXPECT_TRUE(w.bBlack->Down());
   EXPECT_FALSE(w.bWhite->Down());
+}
+
+// The frame's letters and digits name the files and ranks beside them for either side at the bottom: with
+// Black at the bottom the king on E1 stands under "E" in the row labelled "1".
+TEST(MainWindow, FrameCoordinatesNameTheFilesAndRanksBesideThem) {
+  GameWindow game;
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  const QRect board = game.board.geometry();
+  const int square = game.board.SizeOfSquare();
+  // The labels lie in a band of the frame around the board.
+  const int gap = 5, band = 18;
+  const auto expectLabels = [&](const char* bottom) {
+    SCOPED_TRACE(bottom);
+    const QImage window = w.grab().toImage();
+    for (int i = 1; i <= 8; ++i) {
+      const int x = board.x() + game.board.SquareOrigin(TChessBrd::SquareAt(i, 1)).X;
+      const int y = board.y() + game.board.SquareOrigin(TChessBrd::SquareAt(1, i)).Y;
+      const char file = char('A' + i - 1), rank = char('0' + i);
+      EXPECT_EQ(ReadLettering(window, {x, board.top() - gap - band, square, band}, "ABCDEFGH"), file);
+      EXPECT_EQ(ReadLettering(window, {x, board.bottom() + gap, square, band}, "ABCDEFGH"), file);
+      EXPECT_EQ(ReadLettering(window, {board.left() - gap - band, y, band, square}, "12345678"), rank);
+      EXPECT_EQ(ReadLettering(window, {board.right() + gap, y, band, square}, "12345678"), rank);
+    }
+  };
+  expectLabels("White");
+  Click(w.bBlack);
+  expectLabels("Black");
+  Click(w.bWhite);
+  expectLabels("White again");
 }
 
 TEST(MainWindow, ListClickShowsThatPositionAndLeavesTheEngineIdle) {

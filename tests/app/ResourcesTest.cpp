@@ -42,7 +42,7 @@ const Expected kPictures[] = {
     {"buttons/arrow-up-up.bmp", 19, 18, 24},   {"buttons/arrow-up-down.bmp", 19, 18, 24},
     {"buttons/arrow-down-up.bmp", 19, 18, 24}, {"buttons/arrow-down-down.bmp", 19, 18, 24},
     {"icon/tavrenchi-32.bmp", 32, 32, 8},      {"icon/tavrenchi-32.png", 32, 32, 0},
-    {"icon/tavrenchi-128.png", 128, 128, 0},
+    {"icon/tavrenchi-128.png", 128, 128, 0},   {"pictures/background-black.jpg", 600, 420, 0},
 };
 
 TEST(ResourcePictures, HaveTheirSizesAndDepths) {
@@ -112,6 +112,27 @@ TEST(ResourcePictures, ButtonPicturesShareTheirTransparentCorners) {
           ASSERT_EQ(up.pixel(x, y) == key, other.pixel(x, y) == key) << look << " " << x << "," << y;
     }
   }
+}
+
+// Black's background is White's with the frame's coordinates in the other order: outside the band of labels
+// around the board nothing differs, bar what the JPEG blocks holding labels spill into their neighbours.
+TEST(ResourcePictures, BlacksBackgroundDiffersFromWhitesOnlyInTheCoordinates) {
+  const QImage white = Load("pictures/background.jpg").convertToFormat(QImage::Format_RGB32);
+  const QImage black = Load("pictures/background-black.jpg").convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(white.size(), black.size());
+  const QRect board(46, 50, 312, 312);
+  const int band = 26, spill = 16;  // the frame around the board; a colour block of the JPEG files
+  const QRect outer = board.adjusted(-band - spill, -band - spill, band + spill, band + spill);
+  const QRect inner = board.adjusted(spill, spill, -spill, -spill);
+  int changed = 0;
+  for (int y = 0; y < white.height(); ++y)
+    for (int x = 0; x < white.width(); ++x) {
+      if (white.pixel(x, y) == black.pixel(x, y)) continue;
+      ASSERT_TRUE(outer.contains(x, y) && !inner.contains(x, y)) << x << "," << y;
+      ++changed;
+    }
+  // Thirty-two labels, each a glyph some eight pixels square.
+  EXPECT_GT(changed, 32 * 8 * 8);
 }
 
 }  // namespace

@@ -39,12 +39,14 @@ void DrawBoardFrame(QPainter& painter) {
                      (square % 8 + square / 8) % 2 ? QColor(128, 128, 128) : QColor(192, 192, 192));
 }
 
-// File letters above and below, rank digits down both sides, each centred on its row or column of squares.
-void DrawCoordinates(QPainter& painter) {
+// File letters above and below, rank digits down both sides, each centred on its row or column of squares:
+// A to H and 8 to 1 with White at the bottom, H to A and 1 to 8 with Black.
+void DrawCoordinates(QPainter& painter, SideAtBottom side) {
   const QFont font = Font(kSans, 12, QFont::Bold);
+  const bool white = side == SideAtBottom::White;
   for (int i = 0; i < 8; ++i) {
     const int column = kBoard.x() + i * kSquare, row = kBoard.y() + i * kSquare;
-    const QString file(QChar('A' + i)), rank(QChar('8' - i));
+    const QString file(QChar(white ? 'A' + i : 'H' - i)), rank(QChar(white ? '8' - i : '1' + i));
     ShadowedText(painter, QRect(column, kBoard.top() - 25, kSquare, 22), file, font, colours::kLabel);
     ShadowedText(painter, QRect(column, kBoard.bottom() + 4, kSquare, 22), file, font, colours::kLabel);
     ShadowedText(painter, QRect(kBoard.left() - 25, row, 22, kSquare), rank, font, colours::kLabel);
@@ -96,13 +98,13 @@ void DrawButtonTray(QPainter& painter) {
 
 }  // namespace
 
-QImage Background() {
+QImage Background(SideAtBottom side) {
   QImage image(kWindow, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawBase(painter);
   DrawBoardFrame(painter);
-  DrawCoordinates(painter);
+  DrawCoordinates(painter, side);
   DrawSidePanel(painter);
   DrawButtonTray(painter);
   return image;

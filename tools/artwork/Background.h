@@ -4,8 +4,12 @@
 
 namespace artwork {
 
-// The main window's background, 600x420: the board's frame with its coordinates (White at the bottom),
-// the product logo, the LEVEL panel, the move-list panel and the tray for the game buttons.
-QImage Background();
+// The side whose pieces stand at the bottom of the board; the frame's coordinates are read from there.
+enum class SideAtBottom { White, Black };
+
+// The main window's background, 600x420: the board's frame with its coordinates, the product logo, the LEVEL
+// panel, the move-list panel and the tray for the game buttons. The two sides' pictures differ only in the
+// order of the coordinates.
+QImage Background(SideAtBottom side);
 
 }  // namespace artwork

@@ -29,8 +29,9 @@ Pictures AllPictures() {
        ToIndexed8(PieceSet(40, brown, green), {brown.rgb(), green.rgb(), white.rgb(), black.rgb()})},
       {"pieces/window-set.bmp", PieceSet(38, white, white).convertToFormat(QImage::Format_RGB888)},
   };
-  const QImage background = Background();
+  const QImage background = Background(SideAtBottom::White);
   pictures.push_back({"pictures/background.jpg", background});
+  pictures.push_back({"pictures/background-black.jpg", Background(SideAtBottom::Black)});
   for (Picture& button : ButtonPictures(background)) pictures.push_back(std::move(button));
   pictures.push_back({"pictures/about.jpg", AboutPicture()});
   pictures.push_back({"icon/tavrenchi-32.png", Icon(32)});
