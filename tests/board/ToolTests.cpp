@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <QProcess>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,33 +11,27 @@
 namespace {
 
 struct ToolRun {
-  int ExitCode = -1;
+  int ExitCode = -1;  // -1: the tool did not exit by itself (a signal, or it hung)
   std::string Out;
   std::string Err;
 };
 
-std::string Quoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
+// The tool's output comes through pipes of its own, so that runs in parallel
+// never share a file.
 ToolRun RunTool(const std::vector<std::string>& args) {
-  const std::string errPath = testing::TempDir() + "tool-stderr.txt";
-  std::string command = TAVRENCHI_TOOL;
-  for (const std::string& arg : args) command += " " + Quoted(arg);
-  command += " 2>" + Quoted(errPath);
+  QStringList arguments;
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  QProcess tool;
+  tool.start(TAVRENCHI_TOOL, arguments);
+  const bool finished = tool.waitForFinished(120000);
+  if (!finished) {
+    tool.kill();
+    tool.waitForFinished();
+  }
   ToolRun run;
-  std::FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) run.Out.append(buffer, n);
-  const int status = pclose(out);
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errPath);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.Err = text.str();
+  run.Out = tool.readAllStandardOutput().toStdString();
+  run.Err = tool.readAllStandardError().toStdString();
+  if (finished && tool.exitStatus() == QProcess::NormalExit) run.ExitCode = tool.exitCode();
   return run;
 }
 
