@@ -32,19 +32,35 @@ class FileHandle {
   int FFd;
 };
 
-bool Fail(std::string* error, const char* action, const std::string& path) {
-  if (error) *error = std::string("Cannot ") + action + " file \"" + path + "\". " + std::strerror(errno);
+bool Fail(std::string* error, const char* action, const std::string& path, const char* reason) {
+  if (error) *error = std::string("Cannot ") + action + " file \"" + path + "\". " + reason;
   return false;
 }
 
-bool ReadAll(int fd, std::string& contents) {
+bool Fail(std::string* error, const char* action, const std::string& path) {
+  return Fail(error, action, path, std::strerror(errno));
+}
+
+// Why a file is no step list to read, or null: a FIFO or a device could block
+// or never end.
+const char* Unreadable(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return std::strerror(EISDIR);
+  if (!S_ISREG(info.st_mode)) return "Not a regular file";
+  if (info.st_size > off_t{TStringList::MaxFileSize}) return std::strerror(EFBIG);
+  return nullptr;
+}
+
+// Reads to the end, or stops once more than limit bytes came.
+bool ReadAtMost(int fd, std::size_t limit, std::string& contents) {
   char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+  while (contents.size() <= limit) {
+    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - contents.size());
+    const ssize_t count = ::read(fd, buffer, wanted);
     if (count == 0) return true;
     if (count < 0 && errno != EINTR) return false;
     if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
   }
+  return true;
 }
 
 bool WriteAll(int fd, std::string_view data) {
@@ -94,11 +110,19 @@ void TStringList::SetText(std::string_view text) {
   }
 }
 
+// The name is looked at before the open, so that no FIFO or device is opened;
+// the opened file is looked at again, as the name may have changed meanwhile,
+// and O_NONBLOCK keeps a FIFO slipped in between from blocking the open.
 bool TStringList::LoadFromFile(const std::string& path, std::string* error) {
-  FileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Fd() < 0) return Fail(error, "open", path);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return Fail(error, "open", path);
+  if (const char* reason = Unreadable(info)) return Fail(error, "open", path, reason);
+  FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Fd() < 0 || ::fstat(file.Fd(), &info) != 0) return Fail(error, "open", path);
+  if (const char* reason = Unreadable(info)) return Fail(error, "open", path, reason);
   std::string contents;
-  if (!ReadAll(file.Fd(), contents)) return Fail(error, "read", path);
+  if (!ReadAtMost(file.Fd(), MaxFileSize, contents)) return Fail(error, "read", path);
+  if (contents.size() > MaxFileSize) return Fail(error, "open", path, std::strerror(EFBIG));
   SetText(contents);
   return true;
 }

@@ -16,7 +16,11 @@ class TStringList {
   std::string Text() const;
   void SetText(std::string_view text);
 
-  // On failure the list is unchanged.
+  // Far above the longest game's list; a larger file is no step list.
+  static constexpr std::size_t MaxFileSize = 1 << 20;
+
+  // Reads only a regular file of at most MaxFileSize bytes; anything else is
+  // refused as a missing file is. On failure the list is unchanged.
   bool LoadFromFile(const std::string& path, std::string* error = nullptr);
   // Writes a temporary file beside the target and renames it over the target,
   // so that a failed save leaves the old file as it was.

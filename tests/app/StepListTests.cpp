@@ -2,11 +2,15 @@
 // list's menu, with the file dialogs answered by the test.
 
 #include "GameWindow.h"
+#include "platform/StringList.h"
 
 #include <gtest/gtest.h>
 
 #include <QMenu>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -135,6 +139,28 @@ TEST_F(StepLists, AFileErrorIsShownAndChangesNothing) {
   EXPECT_EQ(game.window.lb->ItemIndex(), 1);
   EXPECT_EQ(game.board.Position(), position);
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
+}
+
+// A huge file, a FIFO or a device is refused as a missing file is: it neither
+// fills the memory nor blocks the window.
+TEST_F(StepLists, WhatIsNoStepListIsRefusedAndChangesNothing) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  const std::string position = game.board.Position();
+  const std::vector<std::string> lines = game.List();
+  WriteBytes(Path("huge.ste"), std::string(TStringList::MaxFileSize + 1, 'x'));
+  ASSERT_EQ(mkfifo(Path("pipe.ste").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("/dev/zero", Path("zero.ste").c_str()), 0);
+
+  for (const std::string name : {"huge.ste", "pipe.ste", "zero.ste"}) {
+    game.messages.clear();
+    Load(name);
+    ASSERT_EQ(game.messages.size(), 1u) << name;
+    EXPECT_TRUE(game.messages[0].starts_with("Tavrenchi Chess: Cannot open file \"" + Path(name) + "\". "))
+        << game.messages[0];
+    EXPECT_EQ(game.List(), lines);
+    EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+    EXPECT_EQ(game.board.Position(), position);
+  }
 }
 
 TEST_F(StepLists, CancelledDialogsDoNothing) {

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <QProcess>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,33 +11,29 @@
 namespace {
 
 struct ToolRun {
-  int ExitCode = -1;
+  int ExitCode = -1;  // -1: the tool did not exit by itself (a signal, or it hung)
   std::string Out;
   std::string Err;
 };
 
-std::string Quoted(const std::string& arg) {
-  std::string quoted = "'";
-  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
-ToolRun RunTool(const std::vector<std::string>& args) {
-  const std::string errPath = testing::TempDir() + "tool-stderr.txt";
-  std::string command = TAVRENCHI_TOOL;
-  for (const std::string& arg : args) command += " " + Quoted(arg);
-  command += " 2>" + Quoted(errPath);
+// The tool's output comes through pipes of its own, so that runs in parallel
+// never share a file.
+ToolRun RunTool(const std::vector<std::string>& args,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  QStringList arguments;
+  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
+  QProcess tool;
+  tool.setProcessEnvironment(environment);
+  tool.start(TAVRENCHI_TOOL, arguments);
+  const bool finished = tool.waitForFinished(120000);
+  if (!finished) {
+    tool.kill();
+    tool.waitForFinished();
+  }
   ToolRun run;
-  std::FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) run.Out.append(buffer, n);
-  const int status = pclose(out);
-  run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errPath);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.Err = text.str();
+  run.Out = tool.readAllStandardOutput().toStdString();
+  run.Err = tool.readAllStandardError().toStdString();
+  if (finished && tool.exitStatus() == QProcess::NormalExit) run.ExitCode = tool.exitCode();
   return run;
 }
 
@@ -100,6 +93,69 @@ TEST(ToolPlay, AnnouncesMateAndDraws) {
   run = RunTool({"play", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", "a1a8"});
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove a1a8", "Check a1a8", "Mate a1a8", "Paint",
                                                       "R5k1/8/6K1/8/8/8/8/8 b - - 0 1"}));
+}
+
+// A move without a letter promotes to a queen, whatever letter an earlier move gave.
+TEST(ToolPlay, APromotionWithoutALetterGivesAQueen) {
+  const struct {
+    std::vector<std::string> args;
+    std::string fen;
+  } cases[] = {
+      {{"play", "4k3/1P4P1/8/8/8/8/8/4K3 w - - 0 1", "b7b8n", "e8e7", "g7g8"},
+       "1N4Q1/4k3/8/8/8/8/8/4K3 b - - 0 2"},
+      {{"play", "8/1P2k3/8/8/8/8/6p1/K7 w - - 0 1", "b7b8r", "g2g1"}, "1R6/4k3/8/8/8/8/8/K5q1 w - - 0 2"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_FALSE(lines.empty()) << testing::PrintToString(c.args);
+    EXPECT_EQ(lines.back(), c.fen);
+  }
+}
+
+// Exactly one line on stderr, whatever bytes the arguments hold, and exit code
+// 2; Qt gets none of the arguments.
+TEST(ToolErrors, EveryErrorIsOneLineNamingWhatIsWrong) {
+  const std::string malformed = "': expected e2e4, or e7e8q to promote";
+  const struct {
+    std::vector<std::string> args;
+    std::string error;
+  } cases[] = {
+      {{}, "missing command (try --help)"},
+      {{"moves"}, "unknown command 'moves' (try --help)"},
+      {{"-platform", "offscreen", "legal", kStart}, "unknown command '-platform' (try --help)"},
+      {{"legal", "-platform", "nonesuch"}, "usage: legal FEN"},
+      {{"legal", kStart, "-reverse"}, "usage: legal FEN"},
+      {{"play", kStart, "-reverse"}, "malformed move '-reverse" + malformed},
+      {{"play", kStart, "e2\ne4"}, "malformed move 'e2\\x0Ae4" + malformed},
+      {{"perft", "\r\x1B[2J", kStart}, "depth '\\x0D\\x1B[2J' out of range 1..10"},
+      {{"le\x7Fgal\t"}, "unknown command 'le\\x7Fgal\\x09' (try --help)"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.args);
+    const std::string shown = testing::PrintToString(c.args);
+    EXPECT_EQ(run.ExitCode, 2) << shown;
+    EXPECT_EQ(run.Err, "tavrenchi-tool: " + c.error + "\n") << shown;
+    EXPECT_EQ(run.Out, "") << shown;
+  }
+}
+
+TEST(ToolErrors, HelpPrintsTheUsageOfEveryCommand) {
+  const ToolRun run = RunTool({"--help"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Err, "");
+  for (const char* usage : {"legal FEN", "play FEN MOVE...", "perft DEPTH FEN", "search DEPTH FEN", "bench"})
+    EXPECT_NE(run.Out.find(std::string("tavrenchi-tool ") + usage + "\n"), std::string::npos) << run.Out;
+}
+
+// The tool never shows its board, so no platform named by the environment can stop it.
+TEST(ToolErrors, ThePlatformTheEnvironmentNamesIsNotUsed) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "nonesuch");
+  const ToolRun run = RunTool({"legal", kStart}, environment);
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(Lines(run.Out).size(), 20u);
 }
 
 TEST(ToolErrors, BadInputIsOneLineAndExitCode2) {

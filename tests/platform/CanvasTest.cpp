@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -320,11 +319,11 @@ TEST(BitmapTest, EightBitFileLoadsWithItsPalette) {
   indexed.setColorTable({qRgb(160, 96, 64), qRgb(255, 255, 255)});
   indexed.fill(0);
   indexed.setPixel(3, 1, 1);
-  const QString path = QDir::temp().filePath("tavrenchi-platform-test.bmp");
+  const QTemporaryDir dir;
+  const QString path = dir.filePath("indexed.bmp");
   ASSERT_TRUE(indexed.save(path, "BMP"));
   TBitmap bitmap;
   ASSERT_TRUE(bitmap.LoadFromFile(path.toStdString()));
-  QFile::remove(path);
   EXPECT_EQ(bitmap.PixelFormat(), pf8bit);
   EXPECT_EQ(bitmap.Pixel(0, 0), RGB(160, 96, 64));
   EXPECT_EQ(bitmap.Pixel(3, 1), clWhite);

@@ -5,12 +5,16 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 namespace {
@@ -115,6 +119,50 @@ TEST_F(StringListFiles, LoadFailureNamesFileAndReasonAndKeepsTheList) {
   EXPECT_FALSE(list.LoadFromFile(dir.path().toStdString(), &error));
   EXPECT_NE(error.find(std::strerror(EISDIR)), std::string::npos) << error;
   EXPECT_EQ(list.Strings, Lines{"kept"});
+}
+
+// Only a regular file of sane size is read; anything else is refused at once,
+// with the one message a missing file gets, and the list is kept.
+TEST_F(StringListFiles, LoadRefusesWhatIsNoRegularFileOfSaneSize) {
+  const std::string fifo = PathOf("pipe.ste");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string tooBig = Write("big.ste", std::string(TStringList::MaxFileSize + 1, 'x'));
+  const std::string notRegular = "Not a regular file";
+  const struct {
+    std::string path;
+    std::string reason;
+  } cases[] = {
+      {fifo, notRegular},
+      {"/dev/zero", notRegular},
+      {dir.path().toStdString(), std::strerror(EISDIR)},
+      {tooBig, std::strerror(EFBIG)},
+      // Regular, of size 0 by its status, yet megabytes long: a file that grows while read.
+      {"/proc/kallsyms", std::strerror(EFBIG)},
+      {PathOf("missing.ste"), std::strerror(ENOENT)},
+  };
+  for (const auto& c : cases) {
+    TStringList list;
+    list.Strings = {"kept"};
+    std::string error;
+    auto loading = std::async(std::launch::async, [&] { return list.LoadFromFile(c.path, &error); });
+    if (loading.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) {
+      ::close(::open(fifo.c_str(), O_WRONLY));  // a writer lets the blocked load go
+      ADD_FAILURE() << c.path << " kept the load waiting";
+    }
+    EXPECT_FALSE(loading.get()) << c.path;
+    EXPECT_EQ(error, "Cannot open file \"" + c.path + "\". " + c.reason);
+    EXPECT_EQ(list.Strings, Lines{"kept"}) << c.path;
+  }
+}
+
+TEST_F(StringListFiles, LoadTakesAFileOfTheLargestSize) {
+  std::string bytes(TStringList::MaxFileSize, 'x');
+  bytes.replace(bytes.size() - 3, 3, "\r\ny");
+  TStringList list;
+  std::string error;
+  ASSERT_TRUE(list.LoadFromFile(Write("largest.ste", bytes), &error)) << error;
+  ASSERT_EQ(list.Strings.size(), 2u);
+  EXPECT_EQ(list.Strings[1], "y");
 }
 
 TEST_F(StringListFiles, SaveFailureNamesFileAndReasonAndLeavesNoTrace) {

@@ -28,10 +28,13 @@ Square ParseSquare(const std::string& text, std::size_t at) {
   return TChessBrd::SquareAt(file - 'a' + 1, rank - '0');
 }
 
+// What a promotion move without a letter gives.
+constexpr char kDefaultPromotion = 'q';
+
 struct Move {
   Square From;
   Square To;
-  char Promotion;  // 0: the board's promotion piece in force
+  char Promotion;  // 0 when the move names none
 };
 
 Move ParseMove(const std::string& text) {
@@ -52,6 +55,7 @@ bool IsPromotion(const TChessBrd& board, Square from, Square to) {
   return (piece == 'P' && TChessBrd::RankOf(to) == 8) || (piece == 'p' && TChessBrd::RankOf(to) == 1);
 }
 
+// promotion: the letter the next promoted pawn becomes.
 void PrintEventsOf(TChessBrd& board, const char& promotion) {
   const auto move = [](const char* name) {
     return [name](TObject*, Square from, Square to) {
@@ -68,7 +72,7 @@ void PrintEventsOf(TChessBrd& board, const char& promotion) {
     std::printf("Capture %s %c\n", MoveName(from, to).c_str(), piece);
   };
   board.OnPromotion = [&promotion](TObject*, Square from, Square to, char& piece) {
-    if (promotion) piece = promotion;
+    piece = promotion;
     std::printf("Promotion %s %c\n", MoveName(from, to).c_str(), piece);
   };
   board.OnNoMatingMaterial = notice("NoMatingMaterial");
@@ -98,13 +102,13 @@ int RunPlay(const Args& args) {
   TChessBrd board;
   board.SetAnimateMoves(false);
   LoadFen(board, args[0]);
-  char promotion = '\0';
+  char promotion = kDefaultPromotion;
   PrintEventsOf(board, promotion);
   for (auto text = args.begin() + 1; text != args.end(); ++text) {
     const Move move = ParseMove(*text);
     if (move.Promotion && !IsPromotion(board, move.From, move.To))
       throw UsageError("move '" + *text + "' promotes no pawn");
-    promotion = move.Promotion;
+    promotion = move.Promotion ? move.Promotion : kDefaultPromotion;
     if (!board.ExecuteMove(move.From, move.To)) {
       const bool legal = board.IsLegalMove(move.From, move.To);
       throw UsageError((legal ? "the game record is full, refused " : "illegal move ") + *text);
