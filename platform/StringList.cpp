@@ -1,5 +1,7 @@
 #include "platform/StringList.h"
 
+#include <QSaveFile>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -21,12 +22,6 @@ class FileHandle {
     if (FFd >= 0) ::close(FFd);
   }
   int Fd() const { return FFd; }
-  // Closes now, reporting the result: a close can be the first to see a write error.
-  bool Close() {
-    const int fd = FFd;
-    FFd = -1;
-    return ::close(fd) == 0;
-  }
 
  private:
   int FFd;
@@ -39,6 +34,10 @@ bool Fail(std::string* error, const char* action, const std::string& path, const
 
 bool Fail(std::string* error, const char* action, const std::string& path) {
   return Fail(error, action, path, std::strerror(errno));
+}
+
+bool Fail(std::string* error, const char* action, const std::string& path, const QSaveFile& file) {
+  return Fail(error, action, path, file.errorString().toLocal8Bit().constData());
 }
 
 // Why a file is no step list to read, or null: a FIFO or a device could block
@@ -61,34 +60,6 @@ bool ReadAtMost(int fd, std::size_t limit, std::string& contents) {
     if (count > 0) contents.append(buffer, static_cast<std::size_t>(count));
   }
   return true;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    const ssize_t count = ::write(fd, data.data(), data.size());
-    if (count < 0 && errno != EINTR) return false;
-    if (count > 0) data.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
-}
-
-// Creates a new file beside target, with the permissions a new file gets
-// (or the target's own, if it exists); its name goes to tempName.
-int CreateTemporary(const std::string& target, std::string& tempName) {
-  const std::filesystem::path path(target);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string name = "." + path.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                             std::to_string(attempt) + ".tmp";
-    tempName = (path.parent_path() / name).string();
-    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) {
-      struct stat old {};
-      if (fd >= 0 && ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
-      return fd;
-    }
-  }
-  return -1;
 }
 
 }  // namespace
@@ -127,16 +98,20 @@ bool TStringList::LoadFromFile(const std::string& path, std::string* error) {
   return true;
 }
 
+// QSaveFile writes a temporary file beside the target, gives it the target's
+// permissions, and renames it over the target only once every byte is on disk.
+// Unbuffered, so that a short write is seen here: QSaveFile would commit the
+// part that a buffer flush managed to write.
 bool TStringList::SaveToFile(const std::string& path, std::string* error) const {
-  std::string tempName;
-  FileHandle file(CreateTemporary(path, tempName));
-  if (file.Fd() < 0) return Fail(error, "create", path);
-  const bool written = WriteAll(file.Fd(), Text()) && ::fsync(file.Fd()) == 0 && file.Close();
-  if (!written || ::rename(tempName.c_str(), path.c_str()) != 0) {
-    const int reason = errno;
-    ::unlink(tempName.c_str());
-    errno = reason;
-    return Fail(error, written ? "create" : "write", path);
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Fail(error, "create", path, file);
+  const std::string text = Text();
+  for (std::string_view rest = text; !rest.empty();) {
+    const qint64 count = file.write(rest.data(), qint64(rest.size()));
+    if (count <= 0) return Fail(error, "write", path, file);
+    rest.remove_prefix(std::size_t(count));
   }
+  if (!file.commit())
+    return Fail(error, file.error() == QFileDevice::RenameError ? "create" : "write", path, file);
   return true;
 }

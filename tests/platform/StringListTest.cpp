@@ -169,10 +169,10 @@ TEST_F(StringListFiles, SaveFailureNamesFileAndReasonAndLeavesNoTrace) {
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ste"));
   const struct {
     std::string path;
-    int reason;
+    std::string reason;
   } cases[] = {
-      {PathOf("folder.ste"), EISDIR},
-      {PathOf("no such folder/game.ste"), ENOENT},
+      {PathOf("folder.ste"), "Filename refers to a directory"},  // QSaveFile's own words
+      {PathOf("no such folder/game.ste"), std::strerror(ENOENT)},
   };
   TStringList list;
   list.Strings = {"1. E2-E4"};
@@ -180,7 +180,7 @@ TEST_F(StringListFiles, SaveFailureNamesFileAndReasonAndLeavesNoTrace) {
     std::string error;
     EXPECT_FALSE(list.SaveToFile(c.path, &error)) << c.path;
     EXPECT_NE(error.find(c.path), std::string::npos) << error;
-    EXPECT_NE(error.find(std::strerror(c.reason)), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   EXPECT_EQ(Entries(), QStringList{"folder.ste"});
   EXPECT_TRUE(QDir(dir.filePath("folder.ste")).isEmpty());
