@@ -98,8 +98,10 @@ def arguments():
     parser.add_argument("--engine", default=str(DEFAULT_ENGINE), help="the engine under test (default: %(default)s)")
     parser.add_argument("--engine-option", action="append", type=parse_option, default=[], metavar="NAME=VALUE",
                         help="a setoption for the engine under test; may be repeated")
-    parser.add_argument("--level-option", default="Level", help="the engine's option that sets the level (default: %(default)s)")
-    parser.add_argument("--levels", type=parse_levels, default=parse_levels("0-8"), help="e.g. 0-8 or 0,2,4 (default: 0-8)")
+    parser.add_argument("--level-option", default="Level",
+                        help="the engine's option that sets the level (default: %(default)s)")
+    parser.add_argument("--levels", type=parse_levels, default=parse_levels("0-8"),
+                        help="e.g. 0-8 or 0,2,4 (default: 0-8)")
     parser.add_argument("--games", type=int, help="games per level, an even number (default: 24; --quick: 2)")
     time_control = parser.add_mutually_exclusive_group()
     time_control.add_argument("--movetime", type=int, metavar="MS", help="time a move (default: 100; --quick: 20)")
@@ -210,7 +212,7 @@ def report(options, anchors, schedule, games, seconds):
         '"< X" or "> X": every game was lost or won; X counts one of them as a draw.',
     ]
     if any(anchor.approximate for anchor in anchors):
-        lines.append("Opponents marked ~ (Skill Level) have approximate Elo: stockfish's conversion solved for the Elo.")
+        lines.append("Opponents marked ~ (Skill Level) have an approximate Elo: stockfish's conversion, inverted.")
     if options.movetime:
         time_control = f"{options.movetime} ms a move"
     else:
@@ -251,7 +253,8 @@ def play_match(options):
         return game.Player(f"{engine_name} level {level}", engine, options_)
 
     def theirs(anchor):
-        return game.Player(f"{stockfish_name} {anchor.label}", stockfish, tuple(options.stockfish_option) + anchor.options)
+        options_ = tuple(options.stockfish_option) + anchor.options
+        return game.Player(f"{stockfish_name} {anchor.label}", stockfish, options_)
 
     clock = options.clock or (0, 0)
     time_control = game.TimeControl(options.movetime, clock[0], clock[1], options.margin)

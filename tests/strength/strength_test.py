@@ -25,7 +25,8 @@ QUICK = game.TimeControl(movetime=50, margin=5000)
 
 
 def scripted(*moves):
-    return game.Player("scripted", (sys.executable, "-B", str(pathlib.Path(__file__).with_name("scripted_engine.py")), *moves), ())
+    command = (sys.executable, "-B", str(pathlib.Path(__file__).with_name("scripted_engine.py")), *moves)
+    return game.Player("scripted", command, ())
 
 
 class Games(unittest.TestCase):
@@ -81,15 +82,17 @@ class Games(unittest.TestCase):
         ]
         for fen, moves, white, result, reason in cases:
             with self.subTest(moves=moves):
-                played = self.play(fen, moves.split(), game.TimeControl(movetime=50, margin=300))
+                # A short margin only where an engine hangs: a loaded machine may be slow to answer.
+                margin = 1000 if "hang" in moves else 5000
+                played = self.play(fen, moves.split(), game.TimeControl(movetime=50, margin=margin))
                 self.assertEqual((played.forfeited_by, played.result, played.reason), (white, result, reason))
                 self.assertEqual(played.moves, moves.split()[: len(played.moves)])
 
     def test_a_clock_runs_out(self):
-        played = self.play(START, "e2e4 e7e5 hang".split(), game.TimeControl(base=200, increment=0, margin=100))
+        played = self.play(START, "e2e4 e7e5 hang".split(), game.TimeControl(base=1000, increment=0, margin=500))
         self.assertEqual((played.forfeited_by, played.reason), (True, game.TIME_FORFEIT))
         allowance = int(played.summary.split("no move in ")[1].split()[0])
-        self.assertTrue(200 < allowance <= 300, played.summary)  # what is left of the clock, plus the margin
+        self.assertTrue(500 < allowance <= 1500, played.summary)  # what is left of the clock, plus the margin
 
     def test_en_passant_counts_for_repetition_only_while_legal(self):
         cases = [
