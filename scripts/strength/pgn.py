@@ -12,6 +12,10 @@ def _quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def _comment(text):
+    return "{" + text.replace("}", ")") + "}"
+
+
 def game_text(game, round_number, event, time_control):
     tags = [
         ("Event", event),
@@ -37,10 +41,10 @@ def game_text(game, round_number, event, time_control):
             words.append(f"{move_number}.")
         elif not words:
             words.append(f"{move_number}...")
-        words += [move, "{" + comment + "}"]
+        words += [move, _comment(comment)]
         move_number += not white
         white = not white
-    words += ["{" + game.summary + "}", game.result]
+    words += [_comment(game.summary), game.result]
     return "\n".join(lines) + "\n\n" + " ".join(words) + "\n\n"
 
 

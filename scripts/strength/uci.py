@@ -148,9 +148,12 @@ class UciEngine:
         search = Search(move=(lines[-1].split() + [""])[1], seconds=time.monotonic() - started)
         for line in lines:
             words = line.split()
-            if words[:1] == ["info"] and "score" in words and "depth" in words:
-                search.depth = int(words[words.index("depth") + 1])
-                search.score = _score(*words[words.index("score") + 1 : words.index("score") + 3])
+            if words[:1] == ["info"] and "string" not in words and "score" in words and "depth" in words:
+                try:
+                    search.depth = int(words[words.index("depth") + 1])
+                    search.score = _score(*words[words.index("score") + 1 : words.index("score") + 3])
+                except (ValueError, TypeError, IndexError):
+                    raise EngineError(f"{self.name} sent a malformed line: {line!r}") from None
         return search
 
     def close(self):
