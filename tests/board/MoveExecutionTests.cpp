@@ -170,7 +170,7 @@ TEST(MoveExecution, RightsFallByTheSquareMovedFrom) {
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "h8h7", WhiteKingSide | WhiteQueenSide | BlackQueenSide},
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "a8a7", WhiteKingSide | WhiteQueenSide | BlackKingSide},
       {"r3k2r/8/8/8/8/8/8/R3K2R b KQkq - 0 1", "e8d8", WhiteKingSide | WhiteQueenSide},
-      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h8", WhiteQueenSide | BlackKingSide | BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "h1h8", WhiteQueenSide | BlackQueenSide},
   };
   for (const Case& c : cases) {
     TChessBrd board;

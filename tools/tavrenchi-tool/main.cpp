@@ -1,6 +1,6 @@
 #include "tools/tavrenchi-tool/Commands.h"
 
-#include <QApplication>
+#include <QtGlobal>
 
 #include <cstdio>
 #include <cstring>
@@ -13,22 +13,25 @@ const char* const kUsage =
     "       tavrenchi-tool play FEN MOVE...\n"
     "       tavrenchi-tool perft DEPTH FEN\n"
     "       tavrenchi-tool search DEPTH FEN\n"
-    "       tavrenchi-tool bench\n";
+    "       tavrenchi-tool bench\n"
+    "       tavrenchi-tool san FEN MOVE...\n"
+    "       tavrenchi-tool pgn FILE\n"
+    "       tavrenchi-tool topgn FEN MOVE...\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The board is a widget; the tool never shows it.
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   // Qt's own notices would break the one-line error rule on stderr.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  QApplication app(argc, argv);
 
   const std::map<std::string, int (*)(const Args&)> commands = {{"legal", RunLegal},
                                                                 {"play", RunPlay},
                                                                 {"perft", RunPerft},
                                                                 {"search", RunSearch},
-                                                                {"bench", RunBench}};
+                                                                {"bench", RunBench},
+                                                                {"san", RunSan},
+                                                                {"pgn", RunPgn},
+                                                                {"topgn", RunTopgn}};
   if (argc < 2 || !commands.contains(argv[1])) {
     std::fputs(kUsage, stderr);
     return 2;
