@@ -22,7 +22,7 @@ class TChessThread;
 // main thread; the engine thread reads eight fields in place (see Thinking.cpp
 // for the protocol).
 class TChessBrd : public TGraphicControl {
-public:
+ public:
   explicit TChessBrd(QWidget* parent = nullptr);
   ~TChessBrd() override;
 
@@ -181,7 +181,7 @@ public:
   TMoveEvent OnCalculationFailed;
   TNotifyEvent OnThreefoldPosition;
 
-protected:
+ protected:
   bool WndProc(QEvent* event) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
@@ -192,7 +192,7 @@ protected:
   void DragCanceled() override;
   void DoEndDrag(TObject* target, int x, int y) override;
 
-private:
+ private:
   // Move execution's drawing and events, told by the game step by step.
   class TMoveView;
 

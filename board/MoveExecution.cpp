@@ -38,8 +38,12 @@ class TChessBrd::TMoveView final : public chess::TMoveListener {
   }
 
   void LegalMove(Square from, Square to) override { Fire(FChessBrd.OnLegalMove, &FChessBrd, from, to); }
-  void Capture(Square from, Square to, char piece) override { Fire(FChessBrd.OnCapture, &FChessBrd, from, to, piece); }
-  void Promotion(Square from, Square to, char& piece) override { Fire(FChessBrd.OnPromotion, &FChessBrd, from, to, piece); }
+  void Capture(Square from, Square to, char piece) override {
+    Fire(FChessBrd.OnCapture, &FChessBrd, from, to, piece);
+  }
+  void Promotion(Square from, Square to, char& piece) override {
+    Fire(FChessBrd.OnPromotion, &FChessBrd, from, to, piece);
+  }
   void Castle(Square from, Square to) override { Fire(FChessBrd.OnCastle, &FChessBrd, from, to); }
   void Check(Square from, Square to) override { Fire(FChessBrd.OnCheck, &FChessBrd, from, to); }
   // The game is over only for a board that announces it.

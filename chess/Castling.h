@@ -53,7 +53,8 @@ constexpr const TCastling* CastlingFor(char king, Square from, Square to) {
 constexpr CastleSet RightsLostBy(Square from, Square to) {
   CastleSet lost = 0;
   for (const TCastling& castling : kCastlings)
-    if (from == castling.KingFrom || from == castling.RookFrom || to == castling.RookFrom) lost |= castling.Right;
+    if (from == castling.KingFrom || from == castling.RookFrom || to == castling.RookFrom)
+      lost |= castling.Right;
   return lost;
 }
 

@@ -165,7 +165,8 @@ std::string WriteFen(const TPosition& position, int fullMoveNumber) {
     if ((position.Castling & castling.Right) && RightUsable(board, castling)) fen += castling.FenLetter;
   if (fen.size() == castlingStart) fen += '-';
   fen += ' ';
-  fen += EnPassantFits(board, position.EnPassant, position.WhiteToMove) ? SquareName(position.EnPassant) : "-";
+  fen +=
+      EnPassantFits(board, position.EnPassant, position.WhiteToMove) ? SquareName(position.EnPassant) : "-";
   fen += " 0 " + std::to_string(fullMoveNumber);
   return fen;
 }

@@ -83,7 +83,8 @@ bool TGameRecord::IsRepeated(int move, bool white) const {
 namespace chess {
 
 bool TGame::GotoMove(int moveNumber, bool whiteToMove) {
-  if (!FRecord.Contains(moveNumber, whiteToMove) || !FRecord.Slot(moveNumber, whiteToMove).Written()) return false;
+  if (!FRecord.Contains(moveNumber, whiteToMove) || !FRecord.Slot(moveNumber, whiteToMove).Written())
+    return false;
   FCurrentMove = moveNumber;
   FPosition = FRecord.PositionAt(moveNumber, whiteToMove);
   return true;

@@ -136,7 +136,8 @@ void TGame::PromotePawn(Square s, TMoveListener& listener) {
 
 void TPosition::Play(const TMove& move) {
   const char piece = Board[move.From];
-  if (const Square victim = EnPassantVictim(Board, piece, move.From, move.To, EnPassant)) Board[victim] = kBlank;
+  if (const Square victim = EnPassantVictim(Board, piece, move.From, move.To, EnPassant))
+    Board[victim] = kBlank;
   if (const TCastling* castling = CastlingFor(piece, move.From, move.To)) {
     Board[castling->RookTo] = castling->Rook;
     Board[castling->RookFrom] = kBlank;

@@ -22,7 +22,7 @@ bool IsResult(std::string_view token) {
 bool IsUtf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80                   ? 1
+    const std::size_t length = byte < 0x80                    ? 1
                                : byte >= 0xC2 && byte <= 0xDF ? 2
                                : byte >= 0xE0 && byte <= 0xEF ? 3
                                : byte >= 0xF0 && byte <= 0xF4 ? 4
@@ -150,7 +150,8 @@ class TPgnReader {
   // A run of characters up to a blank or a character that starts something else.
   std::string ReadToken() {
     std::string token;
-    for (int c = Peek(); c != kEnd && !IsSpace(c) && std::string_view("{}()[];$\"").find(char(c)) == std::string_view::npos;
+    for (int c = Peek();
+         c != kEnd && !IsSpace(c) && std::string_view("{}()[];$\"").find(char(c)) == std::string_view::npos;
          c = Peek())
       token += static_cast<char>(Get());
     if (token.empty()) token += static_cast<char>(Get());  // a stray '"' or ']'
@@ -163,7 +164,8 @@ class TPgnReader {
     Get();
     while (Peek() == ' ' || Peek() == '\t') Get();
     std::string name;
-    for (int c = Peek(); c != kEnd && !IsSpace(c) && c != '"' && c != ']'; c = Peek()) name += static_cast<char>(Get());
+    for (int c = Peek(); c != kEnd && !IsSpace(c) && c != '"' && c != ']'; c = Peek())
+      name += static_cast<char>(Get());
     while (Peek() == ' ' || Peek() == '\t') Get();
     std::string value;
     if (Peek() == '"') {

@@ -54,8 +54,8 @@ bool PawnMoveOk(const TPosition& p, Square from, Square to) {
     return false;
   }
   const int homeRank = white ? 2 : 7;
-  return RankOf(from) == homeRank && RankOf(to) == homeRank + 2 * forward && df == 0 && p.Board[to] == kBlank &&
-         p.Board[(from + to) / 2] == kBlank;
+  return RankOf(from) == homeRank && RankOf(to) == homeRank + 2 * forward && df == 0 &&
+         p.Board[to] == kBlank && p.Board[(from + to) / 2] == kBlank;
 }
 
 bool KnightMoveOk(Square from, Square to) {
@@ -82,7 +82,8 @@ bool SlideOk(const TPosition& p, Square from, Square to, bool diagonal) {
 bool KingMoveOk(const TPosition& p, Square from, Square to) {
   if (std::abs(FileOf(to) - FileOf(from)) <= 1 && std::abs(RankOf(to) - RankOf(from)) <= 1) return true;
   for (const TCastling& c : kCastlings) {
-    if (c.KingFrom != from || c.KingTo != to || !(p.Castling & c.Right) || p.Board[c.RookFrom] != c.Rook) continue;
+    if (c.KingFrom != from || c.KingTo != to || !(p.Castling & c.Right) || p.Board[c.RookFrom] != c.Rook)
+      continue;
     if (!std::all_of(std::begin(c.MustBeBlank), std::end(c.MustBeBlank),
                      [&](Square s) { return s == None || p.Board[s] == kBlank; }))
       continue;
@@ -140,7 +141,8 @@ bool KingAttackedAfter(const TPosition& position, char king, Square from, Square
   std::memcpy(copy, position.Board, sizeof copy);
   if (OnBoard(from) && OnBoard(to) && from != to) {
     const char piece = copy[from];
-    if (const Square victim = EnPassantVictim(copy, piece, from, to, position.EnPassant)) copy[victim] = kBlank;
+    if (const Square victim = EnPassantVictim(copy, piece, from, to, position.EnPassant))
+      copy[victim] = kBlank;
     if (const TCastling* castling = CastlingFor(piece, from, to)) {
       copy[castling->RookFrom] = kBlank;
       copy[castling->RookTo] = castling->Rook;
@@ -178,9 +180,13 @@ bool TGame::IsLegalMove(Square from, Square to) const {
   return OnBoard(from) && OnBoard(to) && !IsThreefoldRepetition() && IsLegal(FPosition, from, to);
 }
 
-bool TGame::WhiteInCheckAfter(Square from, Square to) const { return KingAttackedAfter(FPosition, 'K', from, to); }
+bool TGame::WhiteInCheckAfter(Square from, Square to) const {
+  return KingAttackedAfter(FPosition, 'K', from, to);
+}
 
-bool TGame::BlackInCheckAfter(Square from, Square to) const { return KingAttackedAfter(FPosition, 'k', from, to); }
+bool TGame::BlackInCheckAfter(Square from, Square to) const {
+  return KingAttackedAfter(FPosition, 'k', from, to);
+}
 
 bool TGame::HasLegalMove() const { return !IsThreefoldRepetition() && chess::HasLegalMove(FPosition); }
 

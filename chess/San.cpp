@@ -34,7 +34,8 @@ std::string Disambiguation(const TPosition& position, const TMove& move) {
 
 bool IsCastlingText(std::string_view text, bool& queenSide) {
   const auto isO = [](char c) { return c == 'O' || c == '0' || c == 'o'; };
-  if ((text.size() != 3 && text.size() != 5) || !isO(text[0]) || text[1] != '-' || !isO(text[2])) return false;
+  if ((text.size() != 3 && text.size() != 5) || !isO(text[0]) || text[1] != '-' || !isO(text[2]))
+    return false;
   if (text.size() == 5 && (text[3] != '-' || !isO(text[4]))) return false;
   queenSide = text.size() == 5;
   return true;
@@ -45,7 +46,8 @@ std::string ReadCastling(const TPosition& position, bool queenSide, TMove& move)
     const bool white = castling.King == 'K';
     if (white != position.WhiteToMove || (FileOf(castling.KingTo) < FileOf(castling.KingFrom)) != queenSide)
       continue;
-    if (position.Board[castling.KingFrom] != castling.King || !IsLegal(position, castling.KingFrom, castling.KingTo))
+    if (position.Board[castling.KingFrom] != castling.King ||
+        !IsLegal(position, castling.KingFrom, castling.KingTo))
       return "castling is not legal here";
     move = {castling.KingFrom, castling.KingTo, 0};
     return {};
@@ -61,8 +63,9 @@ std::string WriteSan(const TPosition& position, const TMove& move) {
   if (CastlingFor(piece, move.From, move.To)) {
     san = FileOf(move.To) > FileOf(move.From) ? "O-O" : "O-O-O";
   } else {
-    const bool capture = position.Board[move.To] != kBlank ||
-                         EnPassantVictim(position.Board, piece, move.From, move.To, position.EnPassant) != None;
+    const bool capture =
+        position.Board[move.To] != kBlank ||
+        EnPassantVictim(position.Board, piece, move.From, move.To, position.EnPassant) != None;
     if (UpperCase(piece) == 'P') {
       if (capture) san = SquareName(move.From).substr(0, 1) + "x";
       san += SquareName(move.To);
@@ -85,7 +88,8 @@ std::string WriteSan(const TPosition& position, const TMove& move) {
 
 std::string ReadSan(const TPosition& position, std::string_view text, TMove& move) {
   std::string_view san = text;
-  while (!san.empty() && std::string_view("+#!?").find(san.back()) != std::string_view::npos) san.remove_suffix(1);
+  while (!san.empty() && std::string_view("+#!?").find(san.back()) != std::string_view::npos)
+    san.remove_suffix(1);
 
   bool queenSide = false;
   if (IsCastlingText(san, queenSide)) return ReadCastling(position, queenSide, move);

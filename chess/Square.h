@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+// clang-format off
 enum Square : std::uint8_t {
   None = 0,
   A8 = 1, B8, C8, D8, E8, F8, G8, H8,
@@ -18,6 +19,7 @@ enum Square : std::uint8_t {
   A2 = 49, B2, C2, D2, E2, F2, G2, H2,
   A1 = 57, B1, C1, D1, E1, F1, G1, H1,
 };
+// clang-format on
 
 namespace chess {
 

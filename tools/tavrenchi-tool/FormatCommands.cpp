@@ -49,7 +49,8 @@ std::string Today() {
 }  // namespace
 
 int RunSan(const Args& args) {
-  PlayedGame(args, "usage: san FEN MOVE...", [](const std::string& san) { std::printf("%s\n", san.c_str()); });
+  PlayedGame(args, "usage: san FEN MOVE...",
+             [](const std::string& san) { std::printf("%s\n", san.c_str()); });
   return 0;
 }
 
@@ -72,7 +73,9 @@ int RunPgn(const Args& args) {
   const std::string error = chess::ReadPgn(args[0] == "-" ? std::cin : file, read);
   if (!error.empty()) throw UsageError(error);
   std::string moves;
-  for (const chess::TMove& move : read.Game.RecordedMoves()) moves += (moves.empty() ? "" : " ") + chess::LongName(move);
-  std::printf("%s\n%s\n", moves.c_str(), chess::WriteFen(read.Game.Position(), read.Game.MoveNumber()).c_str());
+  for (const chess::TMove& move : read.Game.RecordedMoves())
+    moves += (moves.empty() ? "" : " ") + chess::LongName(move);
+  std::printf("%s\n%s\n", moves.c_str(),
+              chess::WriteFen(read.Game.Position(), read.Game.MoveNumber()).c_str());
   return 0;
 }

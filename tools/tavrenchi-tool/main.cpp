@@ -24,14 +24,9 @@ int main(int argc, char** argv) {
   // Qt's own notices would break the one-line error rule on stderr.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-  const std::map<std::string, int (*)(const Args&)> commands = {{"legal", RunLegal},
-                                                                {"play", RunPlay},
-                                                                {"perft", RunPerft},
-                                                                {"search", RunSearch},
-                                                                {"bench", RunBench},
-                                                                {"san", RunSan},
-                                                                {"pgn", RunPgn},
-                                                                {"topgn", RunTopgn}};
+  const std::map<std::string, int (*)(const Args&)> commands = {
+      {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch},
+      {"bench", RunBench}, {"san", RunSan},   {"pgn", RunPgn},     {"topgn", RunTopgn}};
   if (argc < 2 || !commands.contains(argv[1])) {
     std::fputs(kUsage, stderr);
     return 2;
