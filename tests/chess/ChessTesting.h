@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,3 +77,39 @@ struct MoveLog final : chess::TMoveListener {
  private:
   void Add(const char* name, Square from, Square to) { Lines.push_back(name + (" " + MoveName(from, to))); }
 };
+
+// Half the time any move; otherwise a check if there is one, else a capture,
+// so that games come to checks, mates and bare kings more often than by
+// chance alone.
+inline std::string ChooseMove(const chess::TGame& game, const std::set<std::string>& moves,
+                              std::mt19937& random) {
+  const std::vector<std::string> all(moves.begin(), moves.end());
+  if (random() % 2) return all[random() % all.size()];
+  std::vector<std::string> checks;
+  std::vector<std::string> captures;
+  for (const std::string& move : all) {
+    const Square from = Sq(move.substr(0, 2));
+    const Square to = Sq(move.substr(2, 2));
+    if (game.WhiteToMove() ? game.BlackInCheckAfter(from, to) : game.WhiteInCheckAfter(from, to))
+      checks.push_back(move);
+    if (game.PieceColor(to) != -1) captures.push_back(move);
+  }
+  const std::vector<std::string>& pick = !checks.empty() ? checks : !captures.empty() ? captures : all;
+  return pick[random() % pick.size()];
+}
+
+// A game of such moves from fen, a promotion to a piece chosen at random,
+// until the side to move has no move (mate, stalemate, a threefold
+// repetition) or maxHalfMoves have been played.
+inline chess::TGame RandomGame(const std::string& fen, unsigned seed, int maxHalfMoves) {
+  chess::TGame game;
+  game.LoadFen(fen);
+  std::mt19937 random(seed);
+  for (int ply = 0; ply < maxHalfMoves; ++ply) {
+    const std::vector<std::string> legal = LegalMoves(game);
+    if (legal.empty()) break;
+    const std::string move = ChooseMove(game, {legal.begin(), legal.end()}, random);
+    game.ExecuteMove({Sq(move.substr(0, 2)), Sq(move.substr(2, 2)), "qrbn"[random() % 4]});
+  }
+  return game;
+}

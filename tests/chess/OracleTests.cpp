@@ -161,25 +161,6 @@ struct RandomGame {
   bool EndedByRepetition = false;
 };
 
-// Half the time any move; otherwise a check if there is one, else a capture,
-// so that games come to checks, mates and bare kings more often than by
-// chance alone.
-std::string ChooseMove(const chess::TGame& game, const std::set<std::string>& moves, std::mt19937& random) {
-  const std::vector<std::string> all(moves.begin(), moves.end());
-  if (random() % 2) return all[random() % all.size()];
-  std::vector<std::string> checks;
-  std::vector<std::string> captures;
-  for (const std::string& move : all) {
-    const Square from = Sq(move.substr(0, 2));
-    const Square to = Sq(move.substr(2, 2));
-    if (game.WhiteToMove() ? game.BlackInCheckAfter(from, to) : game.WhiteInCheckAfter(from, to))
-      checks.push_back(move);
-    if (game.PieceColor(to) != -1) captures.push_back(move);
-  }
-  const std::vector<std::string>& pick = !checks.empty() ? checks : !captures.empty() ? captures : all;
-  return pick[random() % pick.size()];
-}
-
 // Plays random moves through ExecuteMove until the game has none to offer,
 // the third occurrence of a placement, or the end of the record.
 RandomGame PlayRandomGame(unsigned seed) {
