@@ -71,7 +71,8 @@ class TGame {
   // with nothing changed and nothing told, for an illegal move or one that
   // would lead past the record's end.
   bool ExecuteMove(Square from, Square to, TMoveListener& listener = TMoveListener::Silent());
-  // The same, the pawn of a promotion becoming move.Promotion when given.
+  // The same, the pawn of a promotion becoming move.Promotion, or a queen;
+  // that piece stays in force for later promotions.
   bool ExecuteMove(const TMove& move);
   // The pawn on s, on rank 8 or 1, becomes the promotion piece.
   void PromotePawn(Square s, TMoveListener& listener = TMoveListener::Silent());

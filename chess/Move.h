@@ -13,7 +13,7 @@ namespace chess {
 struct TMove {
   Square From = None;
   Square To = None;
-  char Promotion = 0;  // a letter of either case, or 0 for the piece in force
+  char Promotion = 0;  // a letter of either case; 0 gives a queen
 
   friend bool operator==(const TMove&, const TMove&) = default;
 };

@@ -35,13 +35,11 @@ int MatingMaterial(const char* board, bool white) {
   return sum;
 }
 
-// Writes the move's promotion piece when it names one.
+// Writes the move's promotion piece, a queen when it names none.
 class TPromotionChoice final : public TMoveListener {
  public:
   explicit TPromotionChoice(char piece) : FPiece(piece) {}
-  void Promotion(Square, Square, char& piece) override {
-    if (FPiece) piece = FPiece;
-  }
+  void Promotion(Square, Square, char& piece) override { piece = FPiece ? FPiece : 'q'; }
 
  private:
   const char FPiece;
