@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  stockfish fonts-dejavu-core "$@")
+  stockfish pgn-extract fonts-dejavu-core "$@")
 
 missing=()
 for package in "${packages[@]}"; do
