@@ -78,10 +78,6 @@ bool TGameRecord::IsRepeated(int move, bool white) const {
   return FMemo.Repeated;
 }
 
-}  // namespace chess
-
-namespace chess {
-
 bool TGame::GotoMove(int moveNumber, bool whiteToMove) {
   if (!FRecord.Contains(moveNumber, whiteToMove) || !FRecord.Slot(moveNumber, whiteToMove).Written())
     return false;

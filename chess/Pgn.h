@@ -32,9 +32,10 @@ std::string ComputerPlayerName(int level);
 // while the game goes on.
 std::string GameResult(const TGame& game);
 
-// The whole record as one game: the seven tag roster, SetUp and FEN when the
-// game started elsewhere than at the standard start, the moves in SAN with
-// their numbers, lines of at most kPgnLineLength characters, and the result.
+// The whole record as one game, as the move list shows it whatever position
+// is shown: the seven tag roster, SetUp and FEN when the game started
+// elsewhere than at the standard start, the moves in SAN with their numbers,
+// lines of at most kPgnLineLength characters, and the result.
 std::string WritePgn(const TGame& game, const TPgnTags& tags);
 inline constexpr std::size_t kPgnLineLength = 80;
 

@@ -172,10 +172,6 @@ bool HasLegalMove(const TPosition& position) {
   return false;
 }
 
-}  // namespace chess
-
-namespace chess {
-
 bool TGame::IsLegalMove(Square from, Square to) const {
   return OnBoard(from) && OnBoard(to) && !IsThreefoldRepetition() && IsLegal(FPosition, from, to);
 }

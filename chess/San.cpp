@@ -11,8 +11,6 @@ namespace chess {
 
 namespace {
 
-constexpr std::string_view kSanPieces = "NBRQK";
-
 // The least of file, rank or both that tells the mover apart from the other
 // pieces of its kind that may go to the same square.
 std::string Disambiguation(const TPosition& position, const TMove& move) {
@@ -107,7 +105,7 @@ std::string ReadSan(const TPosition& position, std::string_view text, TMove& mov
   san.remove_suffix(2);
 
   char piece = 0;  // 0: any piece on a from-square given in full, else a pawn
-  if (!san.empty() && (san[0] == 'P' || kSanPieces.find(san[0]) != std::string_view::npos)) {
+  if (!san.empty() && IsPieceLetter(san[0]) && san[0] == UpperCase(san[0])) {
     piece = san[0];
     san.remove_prefix(1);
   }
