@@ -29,7 +29,7 @@ void Walk(int a, int b, double other, double slope, Step step) {
 void TChessBrd::AnimateMove(Square origin, Square target, int delay) {
   QWidget* window = parentWidget();
   if (!TImageList::GetDragging() && window && isVisible()) {
-    const char letter = FBoard[origin];
+    const char letter = PieceOn(origin);
     Flush();  // the emptied origin square, before the glide holds the thread
     FPieceImages.BeginDrag(PieceImageIndex(letter), 0, 0);
     const TPoint from = SquareOrigin(origin), to = SquareOrigin(target);

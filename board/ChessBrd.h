@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardTypes.h"
+#include "chess/Game.h"
 #include "platform/GraphicControl.h"
 #include "platform/Graphics.h"
 #include "platform/ImageList.h"
@@ -14,53 +15,60 @@
 
 class TChessThread;
 
-// The chess board component: position, game record, rules, move execution and
-// events, painting, mouse input, move animation, and the engine thread that
-// plays the computer's moves. All members run on the main thread; the engine
-// thread reads eight fields in place (see Thinking.cpp for the protocol).
+// The chess board component: a game of the rules library (position, game
+// record, rules, the state half of move execution), shown and announced
+// through the board's drawing and events; mouse input, move animation, and
+// the engine thread that plays the computer's moves. All members run on the
+// main thread; the engine thread reads eight fields in place (see Thinking.cpp
+// for the protocol).
 class TChessBrd : public TGraphicControl {
  public:
   explicit TChessBrd(QWidget* parent = nullptr);
   ~TChessBrd() override;
 
   // --- Square arithmetic and the colour test --------------------------------
-  static int FileOf(Square s) { return (s - 1) % 8 + 1; }
-  static int RankOf(Square s) { return 8 - (s - 1) / 8; }
-  static Square SquareAt(int file, int rank);
+  static int FileOf(Square s) { return chess::FileOf(s); }
+  static int RankOf(Square s) { return chess::RankOf(s); }
+  static Square SquareAt(int file, int rank) { return chess::SquareAt(file, rank); }
   // 1 white, 0 black, -1 empty for the content of square s.
-  int PieceColor(Square s) const;
+  int PieceColor(Square s) const { return FGame.PieceColor(s); }
 
   // --- Game state --------------------------------------------------------------
-  std::string Position() const;
+  std::string Position() const { return FGame.Placement(); }
   void SetPosition(const std::string& value);
-  bool WhiteToMove() const { return FWhiteToMove; }
+  bool WhiteToMove() const { return FGame.WhiteToMove(); }
   void SetWhiteToMove(bool value);
-  int CurrentMove() const { return FCurrentMove; }
+  int CurrentMove() const { return FGame.CurrentMove(); }
   void SetCurrentMove(int) {}
-  Square EnPassant() const { return FEnPassant; }
+  Square EnPassant() const { return FGame.EnPassant(); }
   void SetEnPassant(Square value);
-  CastleSet CastlingAllowed() const { return FCastlingAllowed; }
-  void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+  CastleSet CastlingAllowed() const { return FGame.CastlingAllowed(); }
+  void SetCastlingAllowed(CastleSet value) { FGame.SetCastlingAllowed(value); }
   std::string Version() const { return {}; }
   void SetVersion(const std::string&) {}
-  char PromotionPiece() const { return FPromotionPiece; }
+  char PromotionPiece() const { return FGame.PromotionPiece(); }
 
   void NewGame();
   void ResetGame();
+
+  // The game the board shows, for the standard formats (chess/Pgn.h).
+  const chess::TGame& Game() const { return FGame; }
+  // Shows another game, its record and position; the promotion piece stays.
+  void SetGame(const chess::TGame& game);
 
   // Sets placement, side to move, castling rights and en-passant square from a
   // FEN text and starts a fresh game record there. A malformed text is refused
   // with a reason in *error and the board left unchanged.
   bool LoadFen(const std::string& fen, std::string* error = nullptr);
   // The board as FEN, with half-move clock 0 and full-move number CurrentMove.
-  std::string Fen() const;
+  std::string Fen() const { return FGame.Fen(); }
 
   // --- Rules ---------------------------------------------------------------------
-  bool IsLegalMove(Square from, Square to) const;
-  bool WhiteInCheckAfter(Square from, Square to) const;
-  bool BlackInCheckAfter(Square from, Square to) const;
-  bool HasLegalMove() const;
-  bool IsThreefoldRepetition() const;
+  bool IsLegalMove(Square from, Square to) const { return FGame.IsLegalMove(from, to); }
+  bool WhiteInCheckAfter(Square from, Square to) const { return FGame.WhiteInCheckAfter(from, to); }
+  bool BlackInCheckAfter(Square from, Square to) const { return FGame.BlackInCheckAfter(from, to); }
+  bool HasLegalMove() const { return FGame.HasLegalMove(); }
+  bool IsThreefoldRepetition() const { return FGame.IsThreefoldRepetition(); }
 
   // --- Move execution --------------------------------------------------------------
   bool ExecuteMove(Square from, Square to);
@@ -70,7 +78,7 @@ class TChessBrd : public TGraphicControl {
   // --- Game record ---------------------------------------------------------------
   bool GotoMove(int moveNumber, bool whiteToMove);
   bool UndoMove();
-  void GetMoveList(std::vector<std::string>& list) const;
+  void GetMoveList(std::vector<std::string>& list) const { FGame.GetMoveList(list); }
 
   // --- Engine ----------------------------------------------------------------------
   void StartThinking();
@@ -189,16 +197,8 @@ class TChessBrd : public TGraphicControl {
   void DoEndDrag(TObject* target, int x, int y) override;
 
  private:
-  // Rules helpers.
-  bool PawnMoveOk(Square from, Square to) const;
-  bool KnightMoveOk(Square from, Square to) const;
-  bool BishopMoveOk(Square from, Square to) const;
-  bool RookMoveOk(Square from, Square to) const;
-  bool QueenMoveOk(Square from, Square to) const;
-  bool KingMoveOk(Square from, Square to) const;
-  bool MovementRuleOk(Square from, Square to) const;
-  bool SlideOk(Square from, Square to, bool diagonal) const;
-  bool KingAttackedAfter(char king, Square from, Square to) const;
+  // Move execution's drawing and events, told by the game step by step.
+  class TMoveView;
 
   // Engine hand-off (main thread).
   void EngineIdle();
@@ -209,43 +209,12 @@ class TChessBrd : public TGraphicControl {
   bool FInHandOff = false;          // the engine thread waits for a report we are running
   bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
 
-  MoveInfo& Slot(int moveNumber, bool whiteToMove);
-  const MoveInfo& Slot(int moveNumber, bool whiteToMove) const;
-
-  // Game record helpers: every change of the record goes through these.
-  bool InRecord(int moveNumber, bool whiteToMove) const;
-  void StartRecord();
-  void RecordHalfMove(Square from, Square to);
-  void OpenRecordEnd();
-  void CloseRecordEnd();
-
-  // Position and game state.
-  char FBoard[66];
-  bool FWhiteToMove = true;
-  int FCurrentMove = 1;
-  Square FEnPassant = None;
-  CastleSet FCastlingAllowed = AllCastling;
-  char FPromotionPiece = 'q';
+  // Position, game record and rules; the engine thread reads the position in
+  // place.
+  chess::TGame FGame;
+  char PieceOn(Square s) const { return FGame.Position().Board[s]; }
   bool FGameOver = false;
   bool FHalted = false;
-
-  // Game record: move numbers 1..256, White then Black.
-  static constexpr int kRecordMoves = 256;
-  MoveInfo FHistory[kRecordMoves][2];
-  int FFirstMove = 1;
-  bool FFirstWhiteToMove = true;
-  int FLastMove = 1;
-  bool FLastWhiteToMove = true;
-  // The repetition test's answer for one shown position and record version:
-  // every candidate move of a position asks it again.
-  unsigned FRecordVersion = 0;
-  struct RepetitionMemo {
-    int Move = 0;
-    bool WhiteToMove = true;
-    unsigned RecordVersion = 0;
-    bool Repeated = false;
-  };
-  mutable RepetitionMemo FRepetitionMemo;
 
   // Engine.
   std::unique_ptr<TChessThread> FThread;

@@ -9,7 +9,7 @@
 void TChessBrd::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TGraphicControl::MouseDown(button, shift, x, y);
   const Square s = SquareAtPoint(x, y);
-  if (s == None || FBoard[s] == ' ') return;
+  if (s == None || PieceOn(s) == ' ') return;
   FDragFrom = s;
   BeginDrag(false);
 }
@@ -36,7 +36,7 @@ void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& 
 void TChessBrd::LiftPiece(int x, int y) {
   DrawSquare(FDragFrom);
   DrawBoardLines();
-  FPieceImages.BeginDrag(PieceImageIndex(FBoard[FDragFrom]), 0, 0);
+  FPieceImages.BeginDrag(PieceImageIndex(PieceOn(FDragFrom)), 0, 0);
   FPieceImages.DragEnter(parentWidget(), x, y);
 }
 
@@ -53,7 +53,7 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
   const Square s = SquareAtPoint(x, y);
   FDragTo = s;
   if (s == FDragFrom) {
-    DrawPiece(FDragFrom, FBoard[FDragFrom]);
+    DrawPiece(FDragFrom, PieceOn(FDragFrom));
     return;
   }
   // A move that arrived from the engine meanwhile can make ours illegal: then
@@ -68,7 +68,7 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
 void TChessBrd::DragCanceled() {
   TGraphicControl::DragCanceled();
   EndDragImage();
-  DrawPiece(FDragFrom, FBoard[FDragFrom]);
+  DrawPiece(FDragFrom, PieceOn(FDragFrom));
   if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
 }
 
@@ -85,7 +85,7 @@ void TChessBrd::DoEndDrag(TObject* target, int x, int y) {
 
 void TChessBrd::RedrawSquare(Square s) {
   DrawSquare(s);
-  DrawPiece(s, FBoard[s]);
+  DrawPiece(s, PieceOn(s));
 }
 
 void TChessBrd::MouseMove(TShiftState shift, int x, int y) {

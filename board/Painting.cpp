@@ -136,13 +136,15 @@ void TChessBrd::DrawAllSquares() {
 }
 
 void TChessBrd::DrawAllPieces() {
-  for (int s = A8; s <= H1; ++s)
-    if (FBoard[s] != ' ') DrawPiece(static_cast<Square>(s), FBoard[s]);
+  for (int s = A8; s <= H1; ++s) {
+    const auto square = static_cast<Square>(s);
+    if (PieceOn(square) != ' ') DrawPiece(square, PieceOn(square));
+  }
 }
 
 // Unclipped: an image larger than a square overlaps its neighbours.
 void TChessBrd::DrawPiece(Square s, char letter) {
-  if (s < A8 || s > H1) return;
+  if (!chess::OnBoard(s)) return;
   const int offset = (FSizeOfSquare - FPieceSize) / 2;
   const TPoint origin = SquareOrigin(s);
   FPieceImages.Draw(Canvas(), origin.X + offset, origin.Y + offset, PieceImageIndex(letter));
@@ -150,7 +152,7 @@ void TChessBrd::DrawPiece(Square s, char letter) {
 
 // The empty square with the grid lines that cross it; callers draw the piece.
 void TChessBrd::DrawSquare(Square s) {
-  if (s < A8 || s > H1) return;
+  if (!chess::OnBoard(s)) return;
   TCanvas& canvas = *Canvas();
   const TPoint origin = SquareOrigin(s);
   const TRect area{origin.X, origin.Y, origin.X + FSizeOfSquare, origin.Y + FSizeOfSquare};
@@ -185,10 +187,11 @@ void TChessBrd::DrawBoardLines() {
 // A previous text shorter than 64 letters counts as changed where it ends.
 void TChessBrd::RedrawChangedSquares(const std::string& previous) {
   for (int s = A8; s <= H1; ++s) {
+    const auto square = static_cast<Square>(s);
     const std::size_t at = s - A8;
-    if (at < previous.size() && previous[at] == FBoard[s]) continue;
-    DrawSquare(static_cast<Square>(s));
-    if (FBoard[s] != ' ') DrawPiece(static_cast<Square>(s), FBoard[s]);
+    if (at < previous.size() && previous[at] == PieceOn(square)) continue;
+    DrawSquare(square);
+    if (PieceOn(square) != ' ') DrawPiece(square, PieceOn(square));
   }
   DrawBoardLines();
 }

@@ -1,14 +1,11 @@
 // The twelve piece images, cut from a piece-set bitmap: six columns (pawn,
-// knight, bishop, rook, queen, king) by four rows (white images, their masks,
-// black images, their masks) of square cells.
+// knight, bishop, rook, queen, king, the order of the piece letters) by four
+// rows (white images, their masks, black images, their masks) of square cells.
 
 #include "board/ChessBrd.h"
-
-#include <string_view>
+#include "chess/Pieces.h"
 
 namespace {
-
-constexpr std::string_view kPieceLetters = "PNBRQKpnbrqk";
 
 TBitmap Cell(const TBitmap& source, int column, int row, int size) {
   return TBitmap(source.Image().copy(column * size, row * size, size, size));
@@ -37,7 +34,7 @@ void TChessBrd::BuildPieceImages() {
 }
 
 int TChessBrd::PieceImageIndex(char letter) const {
-  const std::size_t p = kPieceLetters.find(letter);
+  const std::size_t p = chess::kPieceLetters.find(letter);
   if (p == std::string_view::npos) return -1;
   return FPieceIndex[p / 6][p % 6];
 }

@@ -8,19 +8,30 @@
 
 #include "board/ChessBrd.h"
 #include "engine/ChessThread.h"
+#include "engine/Types.h"
 #include "platform/Application.h"
 
 #include <algorithm>
+#include <type_traits>
+
+// The seam between the rules' types and the engine's: the engine reads the
+// en-passant square as one byte, a square as its own index plus one, and the
+// rights as its castling bits.
+static_assert(std::is_same_v<std::underlying_type_t<Square>, std::uint8_t>);
+static_assert(A8 - 1 == 0 && H8 - 1 == 7 && A1 - 1 == 56 && H1 - 1 == 63);
+static_assert(engine::FileOf(E2 - 1) == chess::FileOf(E2) - 1 &&
+              engine::RowOf(E2 - 1) == 8 - chess::RankOf(E2));
+static_assert(std::is_same_v<CastleSet, std::uint8_t>);
+static_assert(WhiteKingSide == engine::crWhiteKingSide && WhiteQueenSide == engine::crWhiteQueenSide &&
+              BlackKingSide == engine::crBlackKingSide && BlackQueenSide == engine::crBlackQueenSide);
+static_assert(sizeof(chess::TPosition::Board) == 66);
 
 void TChessBrd::CreateEngineThread() {
-  const TBoardRefs refs{FBoard,
-                        FWhiteToMove,
-                        FCastlingAllowed,
-                        reinterpret_cast<const std::uint8_t&>(FEnPassant),
-                        FComputerPlaysWhite,
-                        FComputerPlaysBlack,
-                        FSearchDepth,
-                        FThinkingPriority};
+  const chess::TPosition& position = FGame.Position();
+  const TBoardRefs refs{position.Board,      position.WhiteToMove,
+                        position.Castling,   reinterpret_cast<const std::uint8_t&>(position.EnPassant),
+                        FComputerPlaysWhite, FComputerPlaysBlack,
+                        FSearchDepth,        FThinkingPriority};
   auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
     FInHandOff = true;
     const bool made = ExecuteMove(static_cast<Square>(from), static_cast<Square>(to));
@@ -38,7 +49,7 @@ void TChessBrd::CreateEngineThread() {
 }
 
 bool TChessBrd::ComputerToMove() const {
-  return (FComputerPlaysWhite && FWhiteToMove) || (FComputerPlaysBlack && !FWhiteToMove);
+  return (FComputerPlaysWhite && WhiteToMove()) || (FComputerPlaysBlack && !WhiteToMove());
 }
 
 void TChessBrd::StartThinking() {

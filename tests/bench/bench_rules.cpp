@@ -2,7 +2,7 @@
 // its HasLegalMove and repetition test) once per move, deep into a game.
 
 #include "board/ChessBrd.h"
-#include "board/LongGame.h"
+#include "chess/LongGame.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>

@@ -183,3 +183,30 @@ TEST(NewGame, KeepsThePromotionPiece) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game read elsewhere, as from a PGN file, shown whole: position, record and
+// move list; the board's promotion piece stays, and so does its own game
+// until then.
+TEST(SetGame, ShowsAnotherGameWithItsRecord) {
+  chess::TGame game;
+  PlayAll(game, {"e2e4", "e7e5", "g1f3"});
+  TChessBrd board;
+  LoadFen(board, "4k3/1P6/8/8/8/8/8/4K3 w - - 0 1");
+  board.OnPromotion = [](TObject*, Square, Square, char& piece) { piece = 'n'; };
+  PlayAll(board, {"b7b8"});
+  board.SetGame(game);
+  EXPECT_EQ(board.Fen(), game.Fen());
+  EXPECT_EQ(board.Game().RecordedMoves(), game.RecordedMoves());
+  std::vector<std::string> list;
+  board.GetMoveList(list);
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(board.PromotionPiece(), 'n');
+  ASSERT_TRUE(board.UndoMove());
+  EXPECT_EQ(board.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 2");
+  EXPECT_TRUE(Play(board, "d2d4"));
+  EXPECT_EQ(game.Record().HalfMoves(), 3) << "the game given is the board's no more";
+}
+
+}  // namespace

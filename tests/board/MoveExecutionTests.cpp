@@ -2,7 +2,7 @@
 // in which order, and what the board survives.
 
 #include "board/BoardTesting.h"
-#include "board/LongGame.h"
+#include "chess/LongGame.h"
 
 #include <functional>
 

@@ -16,3 +16,6 @@ int RunPlay(const Args& args);
 int RunPerft(const Args& args);
 int RunSearch(const Args& args);
 int RunBench(const Args& args);
+int RunSan(const Args& args);
+int RunPgn(const Args& args);
+int RunTopgn(const Args& args);

@@ -1,6 +1,6 @@
-// perft, search and bench: the engine on positions read by the board's FEN reader.
+// perft, search and bench: the engine on positions read by the rules library's FEN reader.
 
-#include "board/ChessBrd.h"
+#include "chess/Game.h"
 #include "engine/ChessThread.h"
 #include "tools/tavrenchi-tool/Commands.h"
 
@@ -23,15 +23,13 @@ constexpr int MaxSearchDepth = 8;
 class TEngineSession {
  public:
   explicit TEngineSession(const std::string& fen) {
-    TChessBrd board;
+    chess::TGame game;
     std::string error;
-    if (!board.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
-    FBoard[0] = '_';
-    std::memcpy(FBoard + 1, board.Position().data(), 64);
-    FBoard[65] = '\0';
-    FWhiteToMove = board.WhiteToMove();
-    FCastlingAllowed = board.CastlingAllowed();
-    FEnPassant = board.EnPassant();
+    if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
+    std::memcpy(FBoard, game.Position().Board, sizeof FBoard);
+    FWhiteToMove = game.WhiteToMove();
+    FCastlingAllowed = game.CastlingAllowed();
+    FEnPassant = game.EnPassant();
   }
 
   TChessThread& Engine() { return FEngine; }

@@ -1,9 +1,6 @@
 #include "tools/tavrenchi-tool/Commands.h"
 
-#include <QApplication>
-
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,10 +12,14 @@ const char* const kUsage =
     "       tavrenchi-tool play FEN MOVE...\n"
     "       tavrenchi-tool perft DEPTH FEN\n"
     "       tavrenchi-tool search DEPTH FEN\n"
-    "       tavrenchi-tool bench\n";
+    "       tavrenchi-tool bench\n"
+    "       tavrenchi-tool san FEN MOVE...\n"
+    "       tavrenchi-tool pgn FILE\n"
+    "       tavrenchi-tool topgn FEN MOVE...\n";
 
 const std::map<std::string, int (*)(const Args&)> kCommands = {
-    {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch}, {"bench", RunBench}};
+    {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch},
+    {"bench", RunBench}, {"san", RunSan},   {"pgn", RunPgn},     {"topgn", RunTopgn}};
 
 // Control bytes as \xNN, so that a message is one line whatever it quotes.
 std::string OneLine(std::string_view text) {
@@ -42,11 +43,6 @@ int Fail(std::string_view message) {
   return 2;
 }
 
-// Qt's notices stay off stderr; a fatal one ends the tool with its one line.
-void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtFatalMsg) std::_Exit(Fail(text.toStdString()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -58,15 +54,6 @@ int main(int argc, char** argv) {
   if (args.empty()) return Fail("missing command (try --help)");
   const auto command = kCommands.find(args[0]);
   if (command == kCommands.end()) return Fail("unknown command '" + args[0] + "' (try --help)");
-
-  // The board is a widget, so Qt wants an application object. The tool never
-  // shows the board: Qt gets no say in the platform and none of the arguments.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(OnQtMessage);
-  char name[] = "tavrenchi-tool";
-  char* qtArgv[] = {name, nullptr};
-  int qtArgc = 1;
-  QApplication app(qtArgc, qtArgv);
 
   try {
     return command->second(Args(args.begin() + 1, args.end()));

@@ -3,15 +3,16 @@
 // positions reached by seeded random play.
 //
 // Intended differences, which these tests allow for and nothing else:
-// - once a placement has occurred three times the board refuses every move
+// - once a placement has occurred three times the game refuses every move
 //   (repetition here compares placements only);
 // - there is no fifty-move rule here (stockfish's move lists ignore it too);
-// - lack of mating material is the board's own rule (both sides' weights,
+// - lack of mating material is the game's own rule (both sides' weights,
 //   pawn, rook and queen 5, bishop 3, knight 2, below 5), checked here by
 //   counting, as stockfish has no such notion.
 
-#include "board/BoardTesting.h"
-#include "board/Stockfish.h"
+#include "chess/ChessTesting.h"
+#include "chess/SpecialMoves.h"
+#include "chess/Stockfish.h"
 
 #include <cstdlib>
 #include <map>
@@ -37,35 +38,33 @@ const PerftCase kPerftCases[] = {
     {"position 6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 2, 2079},
 };
 
-bool IsPromotion(const TChessBrd& board, Square from, Square to) {
-  const char piece = board.Position()[from - 1];
-  return (piece == 'P' && TChessBrd::RankOf(to) == 8) || (piece == 'p' && TChessBrd::RankOf(to) == 1);
+bool IsPromotion(const chess::TGame& game, Square from, Square to) {
+  return chess::IsPromotion(game.Position().Board[from], to);
 }
 
-std::vector<std::pair<Square, Square>> LegalPairs(const TChessBrd& board) {
+std::vector<std::pair<Square, Square>> LegalPairs(const chess::TGame& game) {
   std::vector<std::pair<Square, Square>> pairs;
-  for (const std::string& move : LegalMoves(board))
+  for (const std::string& move : LegalMoves(game))
     pairs.emplace_back(Sq(move.substr(0, 2)), Sq(move.substr(2, 2)));
   return pairs;
 }
 
-// Leaves below the board's position, every move made with ExecuteMove and
+// Leaves below the game's position, every move made with ExecuteMove and
 // taken back with UndoMove; a promotion counts once per piece.
-std::uint64_t Perft(TChessBrd& board, int depth, char& promotion) {
+std::uint64_t Perft(chess::TGame& game, int depth) {
   if (depth == 0) return 1;
   std::uint64_t nodes = 0;
-  for (const auto& [from, to] : LegalPairs(board)) {
-    const std::string pieces = IsPromotion(board, from, to) ? "qrbn" : "q";
+  for (const auto& [from, to] : LegalPairs(game)) {
+    const std::string pieces = IsPromotion(game, from, to) ? "qrbn" : "q";
     for (const char piece : pieces) {
-      promotion = piece;
-      const std::string before = board.Fen();
-      if (!board.ExecuteMove(from, to)) {
+      const std::string before = game.Fen();
+      if (!game.ExecuteMove({from, to, piece})) {
         ADD_FAILURE() << MoveName(from, to) << " accepted but not made in " << before;
         continue;
       }
-      nodes += Perft(board, depth - 1, promotion);
-      EXPECT_TRUE(board.UndoMove());
-      EXPECT_EQ(board.Fen(), before) << "after undoing " << MoveName(from, to);
+      nodes += Perft(game, depth - 1);
+      EXPECT_TRUE(game.UndoMove());
+      EXPECT_EQ(game.Fen(), before) << "after undoing " << MoveName(from, to);
     }
   }
   return nodes;
@@ -73,12 +72,9 @@ std::uint64_t Perft(TChessBrd& board, int depth, char& promotion) {
 
 TEST(Perft, MoveExecutionAndUndoMatchPublishedCounts) {
   for (const PerftCase& c : kPerftCases) {
-    TChessBrd board;
-    board.SetAnimateMoves(false);
-    LoadFen(board, c.Fen);
-    char promotion = 'q';
-    board.OnPromotion = [&promotion](TObject*, Square, Square, char& piece) { piece = promotion; };
-    EXPECT_EQ(Perft(board, c.Depth, promotion), c.Nodes) << c.Name;
+    chess::TGame game;
+    LoadFen(game, c.Fen);
+    EXPECT_EQ(Perft(game, c.Depth), c.Nodes) << c.Name;
   }
 }
 
@@ -97,8 +93,8 @@ class AgainstStockfish : public testing::Test {
 
 Stockfish* AgainstStockfish::Engine = nullptr;
 
-std::set<std::string> MoveSet(const TChessBrd& board) {
-  const std::vector<std::string> moves = LegalMoves(board);
+std::set<std::string> MoveSet(const chess::TGame& game) {
+  const std::vector<std::string> moves = LegalMoves(game);
   return {moves.begin(), moves.end()};
 }
 
@@ -114,20 +110,18 @@ TEST_F(AgainstStockfish, AcceptsTheSameMovesInThousandsOfPositions) {
   std::vector<std::set<std::string>> ours;
   for (const PerftCase& start : kPerftCases) {
     for (unsigned walk = 0; walk < 8; ++walk) {
-      TChessBrd board;
-      board.SetAnimateMoves(false);
-      LoadFen(board, start.Fen);
+      chess::TGame game;
+      LoadFen(game, start.Fen);
       std::mt19937 random(1000 + walk);
-      char promotion = 'q';
-      board.OnPromotion = [&promotion](TObject*, Square, Square, char& piece) { piece = promotion; };
-      for (int ply = 0; ply < 50 && !board.IsThreefoldRepetition(); ++ply) {
-        positions.push_back({board.Fen(), {}});
-        ours.push_back(MoveSet(board));
+      for (int ply = 0; ply < 50 && !game.IsThreefoldRepetition(); ++ply) {
+        positions.push_back({game.Fen(), {}});
+        ours.push_back(MoveSet(game));
         if (ours.back().empty()) break;
         const std::vector<std::string> moves(ours.back().begin(), ours.back().end());
         const std::string move = moves[random() % moves.size()];
-        promotion = "qrbn"[random() % 4];
-        ASSERT_TRUE(Play(board, move)) << move << " in " << positions.back().Fen;
+        const char promotion = "qrbn"[random() % 4];
+        ASSERT_TRUE(game.ExecuteMove({Sq(move.substr(0, 2)), Sq(move.substr(2, 2)), promotion}))
+            << move << " in " << positions.back().Fen;
       }
     }
   }
@@ -149,7 +143,7 @@ int Material(const std::string& placement, bool white) {
   return sum;
 }
 
-// One half-move of a random game, as the board played it.
+// One half-move of a random game, as the game played it.
 struct PlayedMove {
   std::string FenBefore;
   std::string PlacementBefore;
@@ -160,82 +154,56 @@ struct PlayedMove {
   std::string PlacementAfter;
 };
 
-struct Game {
+struct RandomGame {
   std::string StartFen;
-  std::vector<std::set<std::string>>
-      MoveSets;  // the board's legal moves before each half-move and at the end
+  std::vector<std::set<std::string>> MoveSets;  // the game's legal moves before each half-move and at the end
   std::vector<PlayedMove> Moves;
   bool EndedByRepetition = false;
 };
 
-// Half the time any move; otherwise a check if there is one, else a capture,
-// so that games come to checks, mates and bare kings more often than by
-// chance alone.
-std::string ChooseMove(const TChessBrd& board, const std::set<std::string>& moves, std::mt19937& random) {
-  const std::vector<std::string> all(moves.begin(), moves.end());
-  if (random() % 2) return all[random() % all.size()];
-  std::vector<std::string> checks;
-  std::vector<std::string> captures;
-  for (const std::string& move : all) {
-    const Square from = Sq(move.substr(0, 2));
-    const Square to = Sq(move.substr(2, 2));
-    if (board.WhiteToMove() ? board.BlackInCheckAfter(from, to) : board.WhiteInCheckAfter(from, to))
-      checks.push_back(move);
-    if (board.PieceColor(to) != -1) captures.push_back(move);
-  }
-  const std::vector<std::string>& pick = !checks.empty() ? checks : !captures.empty() ? captures : all;
-  return pick[random() % pick.size()];
-}
-
 // Plays the opening moves, then random moves through ExecuteMove until the
-// board has none to offer, the third occurrence of a placement, or the end of
+// game has none to offer, the third occurrence of a placement, or the end of
 // the record.
-Game PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCases[0].Fen,
-                    const std::vector<std::string>& opening = {}) {
-  TChessBrd board;
-  board.SetAnimateMoves(false);
-  LoadFen(board, startFen);
-  EventLog log(board);
-  char promotion = '\0';
-  board.OnPromotion = [&](TObject*, Square from, Square to, char& piece) {
-    piece = promotion;
-    log.Lines.push_back("Promotion " + MoveName(from, to) + " " + piece);
-  };
+RandomGame PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCases[0].Fen,
+                          const std::vector<std::string>& opening = {}) {
+  chess::TGame game;
+  LoadFen(game, startFen);
+  MoveLog log;
   std::mt19937 random(seed);
-  std::map<std::string, int> occurrences{{board.Position(), 1}};
-  Game game{board.Fen(), {}, {}};
+  std::map<std::string, int> occurrences{{game.Placement(), 1}};
+  RandomGame played{game.Fen(), {}, {}};
   while (true) {
-    const std::set<std::string> moves = MoveSet(board);
-    game.MoveSets.push_back(moves);
-    if (moves.empty()) return game;
-    const std::size_t ply = game.Moves.size();
-    const std::string name = ply < opening.size() ? opening[ply] : ChooseMove(board, moves, random);
+    const std::set<std::string> moves = MoveSet(game);
+    played.MoveSets.push_back(moves);
+    if (moves.empty()) return played;
+    const std::size_t ply = played.Moves.size();
+    const std::string name = ply < opening.size() ? opening[ply] : ChooseMove(game, moves, random);
     const Square from = Sq(name.substr(0, 2));
     const Square to = Sq(name.substr(2, 2));
-    promotion = IsPromotion(board, from, to) ? "qrbn"[random() % 4] : '\0';
-    PlayedMove move{board.Fen(), board.Position(), name, promotion, {}, {}, {}};
+    log.PromoteTo = IsPromotion(game, from, to) ? "qrbn"[random() % 4] : '\0';
+    PlayedMove move{game.Fen(), game.Placement(), name, log.PromoteTo, {}, {}, {}};
     log.Lines.clear();
-    if (board.CurrentMove() == 256 && !board.WhiteToMove()) {
-      EXPECT_FALSE(board.ExecuteMove(from, to)) << "the record ends at move 256";
-      EXPECT_EQ(board.Fen(), move.FenBefore);
+    if (game.CurrentMove() == 256 && !game.WhiteToMove()) {
+      EXPECT_FALSE(game.ExecuteMove(from, to, log)) << "the record ends at move 256";
+      EXPECT_EQ(game.Fen(), move.FenBefore);
       EXPECT_TRUE(log.Lines.empty());
-      return game;
+      return played;
     }
-    EXPECT_TRUE(board.ExecuteMove(from, to)) << name << " in " << move.FenBefore;
+    EXPECT_TRUE(game.ExecuteMove(from, to, log)) << name << " in " << move.FenBefore;
     move.Events = log.Lines;
-    move.FenAfter = board.Fen();
-    move.PlacementAfter = board.Position();
-    game.Moves.push_back(move);
-    if (++occurrences[board.Position()] == 3) {
-      game.EndedByRepetition = true;
-      EXPECT_FALSE(board.HasLegalMove());
-      EXPECT_TRUE(LegalMoves(board).empty());
-      return game;
+    move.FenAfter = game.Fen();
+    move.PlacementAfter = game.Placement();
+    played.Moves.push_back(move);
+    if (++occurrences[game.Placement()] == 3) {
+      played.EndedByRepetition = true;
+      EXPECT_FALSE(game.HasLegalMove());
+      EXPECT_TRUE(LegalMoves(game).empty());
+      return played;
     }
   }
 }
 
-// The events the board must have fired for a move, given stockfish's verdict
+// The events the game must have fired for a move, given stockfish's verdict
 // on the position the move reached and the placements seen so far.
 std::vector<std::string> ExpectedEvents(const PlayedMove& move, const Stockfish::Verdict& after,
                                         bool repeated) {
@@ -247,9 +215,9 @@ std::vector<std::string> ExpectedEvents(const PlayedMove& move, const Stockfish:
   std::vector<std::string> expected = {"LegalMove " + name};
   if (taken != ' ') expected.push_back("Capture " + name + " " + taken);
   if (move.Promotion) expected.push_back("Promotion " + name + " " + move.Promotion);
-  if ((mover == 'P' || mover == 'p') && taken == ' ' && TChessBrd::FileOf(from) != TChessBrd::FileOf(to))
+  if ((mover == 'P' || mover == 'p') && taken == ' ' && chess::FileOf(from) != chess::FileOf(to))
     expected.push_back("Capture " + name + " " + (mover == 'P' ? 'p' : 'P'));
-  if ((mover == 'K' || mover == 'k') && std::abs(TChessBrd::FileOf(to) - TChessBrd::FileOf(from)) == 2)
+  if ((mover == 'K' || mover == 'k') && std::abs(chess::FileOf(to) - chess::FileOf(from)) == 2)
     expected.push_back("Castle " + name);
   bool draw = false;
   if (after.InCheck) {
@@ -272,7 +240,7 @@ std::vector<std::string> ExpectedEvents(const PlayedMove& move, const Stockfish:
   return expected;
 }
 
-void CheckGame(Stockfish& engine, const Game& game) {
+void CheckGame(Stockfish& engine, const RandomGame& game) {
   std::vector<Stockfish::Query> queries = {{game.StartFen, {}}};
   for (const PlayedMove& move : game.Moves)
     queries.push_back({move.FenBefore, move.Name + (move.Promotion ? std::string(1, move.Promotion) : "")});

@@ -1,4 +1,4 @@
-#include "board/Stockfish.h"
+#include "chess/Stockfish.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

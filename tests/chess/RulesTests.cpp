@@ -2,7 +2,7 @@
 // stockfish; these pin down the cases the rules single out, and boards no
 // oracle accepts (no kings, pawns on the first or last rank).
 
-#include "board/BoardTesting.h"
+#include "chess/ChessTesting.h"
 
 namespace {
 
@@ -78,9 +78,9 @@ class MoveRules : public testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveRules, JudgesTheMove) {
   const MoveCase& c = GetParam();
-  TChessBrd board;
-  LoadFen(board, c.Fen);
-  EXPECT_EQ(board.IsLegalMove(Sq(std::string(c.Move).substr(0, 2)), Sq(std::string(c.Move).substr(2, 2))),
+  chess::TGame game;
+  LoadFen(game, c.Fen);
+  EXPECT_EQ(game.IsLegalMove(Sq(std::string(c.Move).substr(0, 2)), Sq(std::string(c.Move).substr(2, 2))),
             c.Legal)
       << c.Why << ": " << c.Move << " in " << c.Fen;
 }
@@ -88,85 +88,97 @@ TEST_P(MoveRules, JudgesTheMove) {
 INSTANTIATE_TEST_SUITE_P(Cases, MoveRules, testing::ValuesIn(kMoveCases));
 
 TEST(Castling, NeedsTheRookOnItsCornerWhateverTheRights) {
-  TChessBrd board;
-  LoadFen(board, "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
-  board.SetCastlingAllowed(AllCastling);
-  EXPECT_FALSE(board.IsLegalMove(E1, G1));
-  EXPECT_TRUE(board.IsLegalMove(E1, C1));
+  chess::TGame game;
+  LoadFen(game, "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
+  game.SetCastlingAllowed(AllCastling);
+  EXPECT_FALSE(game.IsLegalMove(E1, G1));
+  EXPECT_TRUE(game.IsLegalMove(E1, C1));
+}
+
+// A rook taken on its corner takes its right along: another rook that comes
+// to the corner later gives no castling.
+TEST(Castling, ARookTakenOnItsCornerTakesItsRightAlong) {
+  chess::TGame game;
+  LoadFen(game, "4k2r/6B1/8/7r/8/8/8/4K3 w k - 0 1");
+  PlayAll(game, {"g7h8"});
+  EXPECT_EQ(game.CastlingAllowed(), 0);
+  PlayAll(game, {"h5h8", "e1d1"});
+  EXPECT_FALSE(game.IsLegalMove(E8, G8));
+  EXPECT_FALSE(Play(game, "e8g8"));
 }
 
 TEST(KingSafety, MakesCastlingAndEnPassantInFull) {
-  TChessBrd board;
-  LoadFen(board, "5k2/8/8/8/8/8/8/4K2R w K - 0 1");
-  EXPECT_TRUE(board.BlackInCheckAfter(E1, G1)) << "the castling rook on f1 gives check";
-  EXPECT_FALSE(board.BlackInCheckAfter(E1, F1));
-  LoadFen(board, "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1");
-  EXPECT_TRUE(board.BlackInCheckAfter(E5, D6)) << "taking d5 en passant opens the rank";
-  EXPECT_FALSE(board.BlackInCheckAfter(E5, E6));
+  chess::TGame game;
+  LoadFen(game, "5k2/8/8/8/8/8/8/4K2R w K - 0 1");
+  EXPECT_TRUE(game.BlackInCheckAfter(E1, G1)) << "the castling rook on f1 gives check";
+  EXPECT_FALSE(game.BlackInCheckAfter(E1, F1));
+  LoadFen(game, "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1");
+  EXPECT_TRUE(game.BlackInCheckAfter(E5, D6)) << "taking d5 en passant opens the rank";
+  EXPECT_FALSE(game.BlackInCheckAfter(E5, E6));
 }
 
 TEST(KingSafety, AKinglessSideIsNeverInCheck) {
-  TChessBrd board;
-  LoadFen(board, "8/8/8/8/8/8/4r3/4K3 b - - 0 1");
+  chess::TGame game;
+  LoadFen(game, "8/8/8/8/8/8/4r3/4K3 b - - 0 1");
   for (int from = None; from <= 255; ++from) {
-    EXPECT_FALSE(board.BlackInCheckAfter(static_cast<Square>(from), E1));
-    EXPECT_FALSE(board.BlackInCheckAfter(E2, static_cast<Square>(from)));
+    EXPECT_FALSE(game.BlackInCheckAfter(static_cast<Square>(from), E1));
+    EXPECT_FALSE(game.BlackInCheckAfter(E2, static_cast<Square>(from)));
   }
-  EXPECT_TRUE(board.WhiteInCheckAfter(None, None));
-  EXPECT_TRUE(board.WhiteInCheckAfter(E1, E1));
-  EXPECT_FALSE(board.WhiteInCheckAfter(E1, D1));
+  EXPECT_TRUE(game.WhiteInCheckAfter(None, None));
+  EXPECT_TRUE(game.WhiteInCheckAfter(E1, E1));
+  EXPECT_FALSE(game.WhiteInCheckAfter(E1, D1));
 }
 
 TEST(Rules, SquaresOffTheBoardAreRefused) {
-  TChessBrd board;
+  chess::TGame game;
   const int outside[] = {None, 65, 66, 127, 128, 255};
   for (const int s : outside) {
-    EXPECT_FALSE(board.IsLegalMove(static_cast<Square>(s), E4)) << s;
-    EXPECT_FALSE(board.IsLegalMove(E2, static_cast<Square>(s))) << s;
-    EXPECT_FALSE(board.ExecuteMove(static_cast<Square>(s), E4)) << s;
-    EXPECT_FALSE(board.ExecuteMove(E2, static_cast<Square>(s))) << s;
+    EXPECT_FALSE(game.IsLegalMove(static_cast<Square>(s), E4)) << s;
+    EXPECT_FALSE(game.IsLegalMove(E2, static_cast<Square>(s))) << s;
+    EXPECT_FALSE(game.ExecuteMove(static_cast<Square>(s), E4)) << s;
+    EXPECT_FALSE(game.ExecuteMove(E2, static_cast<Square>(s))) << s;
   }
-  EXPECT_EQ(board.Fen(), kStartFen);
+  EXPECT_EQ(game.Fen(), kStartFen);
 }
 
 TEST(Rules, NoLegalMoveInMateStalemateOrOnAnEmptyBoard) {
-  TChessBrd board;
+  chess::TGame game;
   for (const char* fen :
        {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}) {
-    LoadFen(board, fen);
-    EXPECT_FALSE(board.HasLegalMove()) << fen;
+    LoadFen(game, fen);
+    EXPECT_FALSE(game.HasLegalMove()) << fen;
   }
-  board.SetPosition("");
-  EXPECT_FALSE(board.HasLegalMove());
-  board.NewGame();
-  EXPECT_TRUE(board.HasLegalMove());
+  game.SetPlacement("");
+  EXPECT_FALSE(game.HasLegalMove());
+  game.Reset();
+  EXPECT_TRUE(game.HasLegalMove());
 }
 
 TEST(Repetition, TheThirdOccurrenceEndsAllMoves) {
-  TChessBrd board;
-  PlayAll(board, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
-  EXPECT_FALSE(board.IsThreefoldRepetition());
-  PlayAll(board, {"f6g8"});
-  EXPECT_TRUE(board.IsThreefoldRepetition());
-  EXPECT_FALSE(board.HasLegalMove());
-  EXPECT_FALSE(board.IsLegalMove(E2, E4));
-  EXPECT_FALSE(Play(board, "e2e4"));
+  chess::TGame game;
+  PlayAll(game, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+  EXPECT_FALSE(game.IsThreefoldRepetition());
+  PlayAll(game, {"f6g8"});
+  EXPECT_TRUE(game.IsThreefoldRepetition());
+  EXPECT_FALSE(game.HasLegalMove());
+  EXPECT_FALSE(game.IsLegalMove(E2, E4));
+  EXPECT_FALSE(Play(game, "e2e4"));
 
-  board.SetPosition("init");
-  EXPECT_FALSE(board.IsLegalMove(E2, E4)) << "the test reads the record, not the board";
-  ASSERT_TRUE(board.UndoMove());
-  EXPECT_FALSE(board.IsThreefoldRepetition());
-  EXPECT_TRUE(board.IsLegalMove(F6, G8));
+  game.SetPlacement("init");
+  EXPECT_FALSE(game.IsLegalMove(E2, E4)) << "the test reads the record, not the game";
+  ASSERT_TRUE(game.UndoMove());
+  EXPECT_FALSE(game.IsThreefoldRepetition());
+  EXPECT_TRUE(game.IsLegalMove(F6, G8));
 }
 
 TEST(Repetition, ComparesPlacementsOnly) {
   // The start placement comes back with fewer castling rights: it still counts.
-  TChessBrd board;
-  PlayAll(board, {"g1f3", "g8f6", "h1g1", "h8g8", "g1h1", "g8h8", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1"});
-  EXPECT_NE(board.CastlingAllowed(), AllCastling);
-  EXPECT_FALSE(board.IsThreefoldRepetition());
-  PlayAll(board, {"c6b8"});
-  EXPECT_TRUE(board.IsThreefoldRepetition());
+  chess::TGame game;
+  PlayAll(game, {"g1f3", "g8f6", "h1g1", "h8g8", "g1h1", "g8h8", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1"});
+  EXPECT_NE(game.CastlingAllowed(), AllCastling);
+  EXPECT_FALSE(game.IsThreefoldRepetition());
+  PlayAll(game, {"c6b8"});
+  EXPECT_TRUE(game.IsThreefoldRepetition());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // FEN reading and writing.
 
-#include "board/BoardTesting.h"
+#include "chess/ChessTesting.h"
 
 namespace {
 
@@ -19,35 +19,35 @@ TEST(Fen, ReadsWhatItWrites) {
       "PPPPPPPP/8/8/8/8/8/8/pppppppp w - - 0 1",
   };
   for (const char* fen : fens) {
-    TChessBrd board;
-    LoadFen(board, fen);
-    EXPECT_EQ(board.Fen(), fen);
+    chess::TGame game;
+    LoadFen(game, fen);
+    EXPECT_EQ(game.Fen(), fen);
   }
 }
 
 TEST(Fen, SetsTheWholeGameState) {
-  TChessBrd board;
-  PlayAll(board, {"e2e4", "e7e5"});
-  LoadFen(board, "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b Kq e3 0 12");
-  EXPECT_EQ(board.Position(), "rnbqkbnrppp pppp" + std::string(16, ' ') + "   pP   " + std::string(8, ' ') +
+  chess::TGame game;
+  PlayAll(game, {"e2e4", "e7e5"});
+  LoadFen(game, "rnbqkbnr/ppp1pppp/8/8/3pP3/8/PPPP1PPP/RNBQKBNR b Kq e3 0 12");
+  EXPECT_EQ(game.Placement(), "rnbqkbnrppp pppp" + std::string(16, ' ') + "   pP   " + std::string(8, ' ') +
                                   "PPPP PPPRNBQKBNR");
-  EXPECT_FALSE(board.WhiteToMove());
-  EXPECT_EQ(board.CastlingAllowed(), WhiteKingSide | BlackQueenSide);
-  EXPECT_EQ(board.EnPassant(), E3);
-  EXPECT_EQ(board.CurrentMove(), 1) << "a FEN starts a fresh record at move 1";
+  EXPECT_FALSE(game.WhiteToMove());
+  EXPECT_EQ(game.CastlingAllowed(), WhiteKingSide | BlackQueenSide);
+  EXPECT_EQ(game.EnPassant(), E3);
+  EXPECT_EQ(game.CurrentMove(), 1) << "a FEN starts a fresh record at move 1";
   std::vector<std::string> list;
-  board.GetMoveList(list);
+  game.GetMoveList(list);
   EXPECT_TRUE(list.empty());
-  EXPECT_FALSE(board.UndoMove());
-  EXPECT_TRUE(Play(board, "d4e3"));
+  EXPECT_FALSE(game.UndoMove());
+  EXPECT_TRUE(Play(game, "d4e3"));
 }
 
 TEST(Fen, AcceptsMissingClocksAndExtraBlanks) {
-  TChessBrd board;
-  LoadFen(board, "  4k3/8/8/8/8/8/8/4K3   b  -  -  ");
-  EXPECT_EQ(board.Fen(), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
-  LoadFen(board, "4k3/8/8/8/8/8/8/4K3 w - - 7");
-  EXPECT_EQ(board.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+  chess::TGame game;
+  LoadFen(game, "  4k3/8/8/8/8/8/8/4K3   b  -  -  ");
+  EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
+  LoadFen(game, "4k3/8/8/8/8/8/8/4K3 w - - 7");
+  EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
 }
 
 TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
@@ -61,22 +61,22 @@ TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
       {"r3k2r/8/8/8/8/8/8/R3K2R w qK - 0 1", WhiteKingSide | BlackQueenSide},
   };
   for (const Case& c : cases) {
-    TChessBrd board;
-    LoadFen(board, c.Fen);
-    EXPECT_EQ(board.CastlingAllowed(), c.Rights) << c.Fen;
+    chess::TGame game;
+    LoadFen(game, c.Fen);
+    EXPECT_EQ(game.CastlingAllowed(), c.Rights) << c.Fen;
   }
 }
 
 TEST(Fen, WritesTheMoveNumberAndOnlyUsableRightsAndSquares) {
-  TChessBrd board;
-  PlayAll(board, {"e2e4", "e7e5", "g1f3"});
-  EXPECT_EQ(board.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2");
-  board.SetEnPassant(E6);
-  EXPECT_EQ(board.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2")
+  chess::TGame game;
+  PlayAll(game, {"e2e4", "e7e5", "g1f3"});
+  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2");
+  game.SetEnPassant(E6);
+  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2")
       << "no double step can have passed over e6 with Black to move";
-  board.SetPosition("rnbqkbn pppp ppp" + std::string(48, ' '));
-  EXPECT_EQ(board.CastlingAllowed(), AllCastling);
-  EXPECT_EQ(board.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 0 2");
+  game.SetPlacement("rnbqkbn pppp ppp" + std::string(48, ' '));
+  EXPECT_EQ(game.CastlingAllowed(), AllCastling);
+  EXPECT_EQ(game.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 0 2");
 }
 
 TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
@@ -112,15 +112,15 @@ TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999999999999", "full-move number"},
   };
   for (const Case& c : cases) {
-    TChessBrd board;
-    PlayAll(board, {"e2e4", "e7e5"});
-    const std::string fen = board.Fen();
+    chess::TGame game;
+    PlayAll(game, {"e2e4", "e7e5"});
+    const std::string fen = game.Fen();
     std::string error;
-    EXPECT_FALSE(board.LoadFen(c.Fen, &error)) << c.Fen;
+    EXPECT_FALSE(game.LoadFen(c.Fen, &error)) << c.Fen;
     EXPECT_NE(error.find(c.Says), std::string::npos) << c.Fen << " gave: " << error;
-    EXPECT_EQ(board.Fen(), fen) << c.Fen;
-    EXPECT_TRUE(board.UndoMove()) << "the record is kept";
-    EXPECT_FALSE(board.LoadFen(c.Fen)) << "the reason is optional";
+    EXPECT_EQ(game.Fen(), fen) << c.Fen;
+    EXPECT_TRUE(game.UndoMove()) << "the record is kept";
+    EXPECT_FALSE(game.LoadFen(c.Fen)) << "the reason is optional";
   }
 }
 

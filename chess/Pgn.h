@@ -1,0 +1,58 @@
+#pragma once
+
+// PGN: a game in the form other chess programs read and write.
+
+#include "chess/Game.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace chess {
+
+// The seven tag roster but the result, which is the game's own.
+struct TPgnTags {
+  std::string Event = "?";
+  std::string Site = "?";
+  std::string Date = "????.??.??";
+  std::string Round = "?";
+  std::string White = "?";
+  std::string Black = "?";
+};
+
+// "YYYY.MM.DD".
+std::string PgnDate(int year, int month, int day);
+// The name of the computer's side playing at a search level.
+std::string ComputerPlayerName(int level);
+
+// The result of the record's last position: "1-0" or "0-1" after mate,
+// "1/2-1/2" after stalemate, a threefold repetition or with bare kings, "*"
+// while the game goes on.
+std::string GameResult(const TGame& game);
+
+// The whole record as one game, as the move list shows it whatever position
+// is shown: the seven tag roster, SetUp and FEN when the game started
+// elsewhere than at the standard start, the moves in SAN with their numbers,
+// lines of at most kPgnLineLength characters, and the result.
+std::string WritePgn(const TGame& game, const TPgnTags& tags);
+inline constexpr std::size_t kPgnLineLength = 80;
+
+struct TPgnGame {
+  std::vector<std::pair<std::string, std::string>> Tags;  // in file order, values in UTF-8
+  TGame Game;
+  std::string Result = "*";  // the game's result token
+
+  // The value of a tag, empty when the game has none.
+  std::string Tag(std::string_view name) const;
+};
+
+// Reads the first game of in, with any tags, comments, variations and
+// annotations, replays each move through the rules, and stops after it: the
+// rest of the stream is never read. Returns the empty text, or one line that
+// says why the game is refused (naming the move number and text of a bad
+// move); game is then unchanged.
+std::string ReadPgn(std::istream& in, TPgnGame& game);
+
+}  // namespace chess

@@ -1,0 +1,235 @@
+// PGN reading: the first game of a stream, read byte by byte from the
+// stream's buffer, and nothing after it.
+
+#include "chess/Pgn.h"
+#include "chess/San.h"
+
+#include <istream>
+#include <streambuf>
+
+namespace chess {
+
+namespace {
+
+constexpr int kEnd = std::char_traits<char>::eof();
+
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool IsResult(std::string_view token) {
+  return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    const std::size_t length = byte < 0x80                    ? 1
+                               : byte >= 0xC2 && byte <= 0xDF ? 2
+                               : byte >= 0xE0 && byte <= 0xEF ? 3
+                               : byte >= 0xF0 && byte <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+// A text that is valid UTF-8 stays as it is; any other is taken for Latin-1,
+// as older files write their names.
+std::string Utf8(const std::string& text) {
+  if (IsUtf8(text)) return text;
+  std::string converted;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      converted += c;
+    } else {
+      converted += static_cast<char>(0xC0 | byte >> 6);
+      converted += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return converted;
+}
+
+// "12." for White's move, "12..." for Black's, in the game's own numbering.
+std::string MoveLabel(const TGame& game) {
+  return std::to_string(game.MoveNumber()) + (game.WhiteToMove() ? ". " : "... ");
+}
+
+class TPgnReader {
+ public:
+  explicit TPgnReader(std::streambuf& in) : FIn(in) {}
+
+  std::string Read(TPgnGame& out) {
+    TPgnGame read;
+    SkipByteOrderMark();
+    bool seen = false;       // a tag, a move or a result: there is a game
+    bool movetext = false;   // past the tags: the next tag belongs to another game
+    bool replaying = false;  // the start position is set
+    int depth = 0;           // of nested variations, skipped
+    for (int c = SkipSpace(); c != kEnd; c = SkipSpace()) {
+      if (c == '[' && depth == 0) {
+        if (movetext) break;  // the next game, this one without a result
+        ReadTag(read);
+        seen = true;
+      } else if (c == '{') {
+        SkipPast('}');
+      } else if (c == ';') {
+        SkipPast('\n');
+      } else if (c == '(') {
+        Get();
+        ++depth;
+      } else if (c == ')') {
+        Get();
+        if (depth > 0) --depth;
+      } else if (c == '$') {
+        Get();
+        while (Peek() >= '0' && Peek() <= '9') Get();
+      } else {
+        const std::string token = ReadToken();
+        movetext = true;
+        if (depth > 0) continue;
+        seen = true;
+        if (IsResult(token)) {
+          read.Result = token;
+          break;
+        }
+        const std::string_view move = WithoutMoveNumber(token);
+        if (move.empty()) continue;
+        if (!replaying) {
+          if (std::string error = SetUp(read); !error.empty()) return error;
+          replaying = true;
+        }
+        if (std::string error = Replay(read.Game, move); !error.empty()) return error;
+      }
+    }
+    if (!seen) return "no game found";
+    if (!replaying) {
+      if (std::string error = SetUp(read); !error.empty()) return error;
+    }
+    out = std::move(read);
+    return {};
+  }
+
+ private:
+  int Peek() { return FIn.sgetc(); }
+  int Get() {
+    const int c = FIn.sbumpc();
+    FLineStart = c == '\n';
+    return c;
+  }
+
+  void SkipByteOrderMark() {
+    if (Peek() != 0xEF) return;
+    Get();
+    if (Peek() == 0xBB) Get();
+    if (Peek() == 0xBF) Get();
+    FLineStart = true;
+  }
+
+  // Skips blanks, line ends and escape lines (a '%' at the start of a line).
+  int SkipSpace() {
+    while (true) {
+      const int c = Peek();
+      if (c == '%' && FLineStart) {
+        SkipPast('\n');
+      } else if (IsSpace(c)) {
+        Get();
+      } else {
+        return c;
+      }
+    }
+  }
+
+  void SkipPast(char end) {
+    for (int c = Get(); c != kEnd && c != end; c = Get()) {
+    }
+  }
+
+  // A run of characters up to a blank or a character that starts something else.
+  std::string ReadToken() {
+    std::string token;
+    for (int c = Peek();
+         c != kEnd && !IsSpace(c) && std::string_view("{}()[];$\"").find(char(c)) == std::string_view::npos;
+         c = Peek())
+      token += static_cast<char>(Get());
+    if (token.empty()) token += static_cast<char>(Get());  // a stray '"' or ']'
+    return token;
+  }
+
+  // [Name "value"], the value's \" and \\ escaped; a tag broken off at the end
+  // of its line ends there.
+  void ReadTag(TPgnGame& game) {
+    Get();
+    while (Peek() == ' ' || Peek() == '\t') Get();
+    std::string name;
+    for (int c = Peek(); c != kEnd && !IsSpace(c) && c != '"' && c != ']'; c = Peek())
+      name += static_cast<char>(Get());
+    while (Peek() == ' ' || Peek() == '\t') Get();
+    std::string value;
+    if (Peek() == '"') {
+      Get();
+      for (int c = Get(); c != kEnd && c != '"' && c != '\n'; c = Get()) {
+        if (c == '\\' && (Peek() == '"' || Peek() == '\\')) c = Get();
+        value += static_cast<char>(c);
+      }
+    }
+    for (int c = Peek(); c != kEnd && c != '\n'; c = Peek()) {
+      Get();
+      if (c == ']') break;
+    }
+    if (!name.empty()) game.Tags.emplace_back(name, Utf8(value));
+  }
+
+  // A move number before a move, as in "12.", "12...", "12.e4", or a lone
+  // number, and dots or annotations standing alone, are no move.
+  static std::string_view WithoutMoveNumber(std::string_view token) {
+    std::size_t digits = 0;
+    while (digits < token.size() && token[digits] >= '0' && token[digits] <= '9') ++digits;
+    if (digits == token.size() || (digits > 0 && token[digits] == '.')) token.remove_prefix(digits);
+    while (!token.empty() && token[0] == '.') token.remove_prefix(1);
+    if (token.find_first_not_of("!?") == std::string_view::npos) return {};
+    return token;
+  }
+
+  // The position of the FEN tag, or the standard start.
+  static std::string SetUp(TPgnGame& game) {
+    const std::string fen = game.Tag("FEN");
+    if (fen.empty() || game.Tag("SetUp") == "0") return {};
+    std::string error;
+    if (!game.Game.LoadFen(fen, &error)) return "the FEN tag \"" + fen + "\" is refused: " + error;
+    return {};
+  }
+
+  static std::string Replay(TGame& game, std::string_view text) {
+    const std::string refused = "move " + MoveLabel(game) + std::string(text) + ": ";
+    if (game.IsThreefoldRepetition()) return refused + "the game has already ended by threefold repetition";
+    if (game.RecordFull())
+      return refused + "the game goes on past the " + std::to_string(TGameRecord::kMoves) +
+             " moves the game record holds";
+    TMove move;
+    if (std::string reason = ReadSan(game.Position(), text, move); !reason.empty()) return refused + reason;
+    if (!game.ExecuteMove(move)) return refused + "the rules refuse it";
+    return {};
+  }
+
+  std::streambuf& FIn;
+  bool FLineStart = true;
+};
+
+}  // namespace
+
+std::string TPgnGame::Tag(std::string_view name) const {
+  for (const auto& [tag, value] : Tags)
+    if (tag == name) return value;
+  return {};
+}
+
+std::string ReadPgn(std::istream& in, TPgnGame& game) {
+  std::streambuf* buffer = in.rdbuf();
+  if (!buffer) return "nothing to read";
+  return TPgnReader(*buffer).Read(game);
+}
+
+}  // namespace chess

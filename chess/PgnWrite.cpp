@@ -1,0 +1,100 @@
+// PGN writing.
+
+#include "chess/Fen.h"
+#include "chess/Pgn.h"
+#include "chess/Rules.h"
+#include "chess/San.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace chess {
+
+namespace {
+
+// A tag value on one line, with its quotes and backslashes escaped.
+std::string TagPair(std::string_view name, std::string_view value) {
+  std::string pair = "[" + std::string(name) + " \"";
+  for (const char c : value) {
+    if (c == '"' || c == '\\') pair += '\\';
+    pair += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+  }
+  return pair + "\"]\n";
+}
+
+// Movetext in lines of at most kPgnLineLength characters, broken between
+// units only.
+class TMovetext {
+ public:
+  void Add(const std::string& unit) {
+    if (!FLine.empty() && FLine.size() + 1 + unit.size() > kPgnLineLength) Flush();
+    if (!FLine.empty()) FLine += ' ';
+    FLine += unit;
+  }
+  std::string Text() {
+    Flush();
+    return FText;
+  }
+
+ private:
+  void Flush() {
+    if (!FLine.empty()) FText += FLine + "\n";
+    FLine.clear();
+  }
+  std::string FText;
+  std::string FLine;
+};
+
+bool BareKings(const TPosition& position) {
+  return std::all_of(position.Board + A8, position.Board + H1 + 1,
+                     [](char c) { return c == kBlank || c == 'K' || c == 'k'; });
+}
+
+}  // namespace
+
+std::string PgnDate(int year, int month, int day) {
+  char date[32];
+  std::snprintf(date, sizeof date, "%04d.%02d.%02d", year, month, day);
+  return date;
+}
+
+std::string ComputerPlayerName(int level) { return "Tavrenchi Chess level " + std::to_string(level); }
+
+std::string GameResult(const TGame& game) {
+  const TPosition end = game.LastPosition();
+  if (!HasLegalMove(end)) {
+    if (!KingAttacked(end.Board, end.WhiteToMove ? 'K' : 'k')) return "1/2-1/2";
+    return end.WhiteToMove ? "0-1" : "1-0";
+  }
+  const TGameRecord& record = game.Record();
+  if (record.IsRepeated(record.LastMove(), record.LastWhiteToMove()) || BareKings(end)) return "1/2-1/2";
+  return "*";
+}
+
+std::string WritePgn(const TGame& game, const TPgnTags& tags) {
+  const std::string result = GameResult(game);
+  std::string pgn = TagPair("Event", tags.Event) + TagPair("Site", tags.Site) + TagPair("Date", tags.Date) +
+                    TagPair("Round", tags.Round) + TagPair("White", tags.White) +
+                    TagPair("Black", tags.Black) + TagPair("Result", result);
+  const std::string startFen = WriteFen(game.FirstPosition(), game.FirstMoveNumber());
+  if (startFen != kStartFen) pgn += TagPair("SetUp", "1") + TagPair("FEN", startFen);
+  pgn += '\n';
+
+  const TGameRecord& record = game.Record();
+  TMovetext movetext;
+  std::int64_t ply = Ply(record.FirstMove(), record.FirstWhiteToMove());
+  bool first = true;
+  for (const TMove& move : game.RecordedMoves()) {
+    const int recordMove = static_cast<int>(ply / 2);
+    const bool white = ply++ % 2 == 0;
+    const std::string number = std::to_string(game.FirstMoveNumber() + recordMove - 1);
+    std::string unit = white ? number + ". " : first ? number + "... " : "";
+    unit += WriteSan(record.PositionAt(recordMove, white), move);
+    movetext.Add(unit);
+    first = false;
+  }
+  movetext.Add(result);
+  return pgn + movetext.Text();
+}
+
+}  // namespace chess

@@ -1,0 +1,81 @@
+// san, pgn and topgn: games in the standard formats.
+
+#include "chess/Fen.h"
+#include "chess/Game.h"
+#include "chess/Pgn.h"
+#include "chess/San.h"
+#include "chess/SpecialMoves.h"
+#include "tools/tavrenchi-tool/Commands.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+// The game of FEN with the moves, in e2e4 form, played through the rules;
+// each move's SAN, as it was written before the move, goes to onMove.
+template <class OnMove>
+chess::TGame PlayedGame(const Args& args, const char* usage, OnMove onMove) {
+  if (args.empty()) throw UsageError(usage);
+  chess::TGame game;
+  std::string error;
+  if (!game.LoadFen(args[0], &error)) throw UsageError("bad FEN: " + error);
+  for (auto text = args.begin() + 1; text != args.end(); ++text) {
+    chess::TMove move;
+    if (!chess::ReadLongName(*text, move))
+      throw UsageError("malformed move '" + *text + "': expected e2e4, or e7e8q to promote");
+    if (move.Promotion && !chess::IsPromotion(game.Position().Board[move.From], move.To))
+      throw UsageError("move '" + *text + "' promotes no pawn");
+    if (!game.IsLegalMove(move.From, move.To)) throw UsageError("illegal move " + *text);
+    if (game.RecordFull()) throw UsageError("the game record is full, refused " + *text);
+    onMove(chess::WriteSan(game.Position(), move));
+    game.ExecuteMove(move);
+  }
+  return game;
+}
+
+std::string Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return chess::PgnDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+int RunSan(const Args& args) {
+  PlayedGame(args, "usage: san FEN MOVE...",
+             [](const std::string& san) { std::printf("%s\n", san.c_str()); });
+  return 0;
+}
+
+int RunTopgn(const Args& args) {
+  const chess::TGame game = PlayedGame(args, "usage: topgn FEN MOVE...", [](const std::string&) {});
+  chess::TPgnTags tags;
+  tags.Date = Today();
+  std::fputs(chess::WritePgn(game, tags).c_str(), stdout);
+  return 0;
+}
+
+int RunPgn(const Args& args) {
+  if (args.size() != 1) throw UsageError("usage: pgn FILE");
+  std::ifstream file;
+  if (args[0] != "-") {
+    file.open(args[0], std::ios::binary);
+    if (!file) throw UsageError("cannot read " + args[0] + ": " + std::strerror(errno));
+  }
+  chess::TPgnGame read;
+  const std::string error = chess::ReadPgn(args[0] == "-" ? std::cin : file, read);
+  if (!error.empty()) throw UsageError(error);
+  std::string moves;
+  for (const chess::TMove& move : read.Game.RecordedMoves())
+    moves += (moves.empty() ? "" : " ") + chess::LongName(move);
+  std::printf("%s\n%s\n", moves.c_str(),
+              chess::WriteFen(read.Game.Position(), read.Game.MoveNumber()).c_str());
+  return 0;
+}
