@@ -46,6 +46,7 @@ TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCa
   SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
   CreateControls();
   SetUpStepLists();
+  SetUpGameFormats();
   SetUpTimers();
   WireEvents();
   new TActivationWatch(this, [this] { FormActivate(this); });  // owned by the window

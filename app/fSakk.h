@@ -37,8 +37,15 @@ class TfrmSakk : public QWidget {
   QMenu* pmStepListBox;
   QAction* Loadsteps1;
   QAction* Savesteps1;
+  QAction* SaveGameAsPgn1;
+  QAction* OpenPgnGame1;
+  QAction* CopyGameAsPgn1;
+  QAction* CopyPositionAsFen1;
+  QAction* PasteGameOrPosition1;
   TSaveDialog SaveDialog1;
   TOpenDialog OpenDialog1;
+  TSaveDialog SavePgnDialog;
+  TOpenDialog OpenPgnDialog;
   TTimer timAfterUndo;
   TTimer timCancelThink;
 
@@ -62,6 +69,11 @@ class TfrmSakk : public QWidget {
   void timCancelThinkTimer(TObject* Sender);
   void Loadsteps1Click(TObject* Sender);
   void Savesteps1Click(TObject* Sender);
+  void SaveGameAsPgn1Click(TObject* Sender);
+  void OpenPgnGame1Click(TObject* Sender);
+  void CopyGameAsPgn1Click(TObject* Sender);
+  void CopyPositionAsFen1Click(TObject* Sender);
+  void PasteGameOrPosition1Click(TObject* Sender);
   void FormActivate(TObject* Sender);
   void FormClose(TObject* Sender, bool& CanClose);
 
@@ -73,6 +85,7 @@ class TfrmSakk : public QWidget {
   void SetUpBoard();
   void SetUpMoveList();
   void SetUpStepLists();
+  void SetUpGameFormats();
   void SetUpTimers();
   void WireEvents();
   TBmpButton* CreateButton(const char* picture, QRect bounds, TColor transparent);
@@ -84,4 +97,8 @@ class TfrmSakk : public QWidget {
   void RefreshMoveList();
   // Shows the position after line k of the move list (-1: the game's start).
   void ShowPositionAfterLine(int k);
+  // The game as PGN, the computer's side named by its level.
+  std::string GameAsPgn() const;
+  // Shows a game read from a file or the clipboard in place of the board's.
+  void ReplaceGame(const chess::TGame& game);
 };

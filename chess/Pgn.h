@@ -24,6 +24,8 @@ struct TPgnTags {
 
 // "YYYY.MM.DD".
 std::string PgnDate(int year, int month, int day);
+// Today's local date as PgnDate writes it.
+std::string PgnDateToday();
 // The name of the computer's side playing at a search level.
 std::string ComputerPlayerName(int level);
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace chess {
 
@@ -56,6 +57,13 @@ std::string PgnDate(int year, int month, int day) {
   char date[32];
   std::snprintf(date, sizeof date, "%04d.%02d.%02d", year, month, day);
   return date;
+}
+
+std::string PgnDateToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return PgnDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 std::string ComputerPlayerName(int level) { return "Tavrenchi Chess level " + std::to_string(level); }

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -39,13 +38,6 @@ chess::TGame PlayedGame(const Args& args, const char* usage, OnMove onMove) {
   return game;
 }
 
-std::string Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return chess::PgnDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
 }  // namespace
 
 int RunSan(const Args& args) {
@@ -57,7 +49,7 @@ int RunSan(const Args& args) {
 int RunTopgn(const Args& args) {
   const chess::TGame game = PlayedGame(args, "usage: topgn FEN MOVE...", [](const std::string&) {});
   chess::TPgnTags tags;
-  tags.Date = Today();
+  tags.Date = chess::PgnDateToday();
   std::fputs(chess::WritePgn(game, tags).c_str(), stdout);
   return 0;
 }

@@ -1,0 +1,167 @@
+// The game leaves and enters the window in the standard formats: PGN files
+// and PGN or FEN through the clipboard, from the move list's menu.
+
+#include "GameWindow.h"
+#include "chess/Pgn.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char* const kGame =
+    "\xEF\xBB\xBF[Event \"Club night\"]\r\n[White \"Ann\"]\r\n[Black \"Bo\"]\r\n\r\n"
+    "1. e4 {best by test} e5 (1... c5 2. Nf3) 2. Nf3 $1 Nc6 3. Bb5 a6 *\r\n";
+const std::vector<std::string> kGameList = {
+    "1. E2-E4", "              E7-E5", "2. G1-F3", "              B8-C6", "3. F1-B5", "              A7-A6"};
+const std::string kAfterGame = "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4";
+
+struct GameFormats : testing::Test {
+  GameWindow game;
+  QTemporaryDir dir;
+  std::string chosen;  // the name the next file dialog answers with
+
+  GameFormats() {
+    game.SettleAfterStart();
+    game.board.SetAnimateMoves(false);
+    TFileDialog::ExecuteHook = [this](TFileDialogKind, std::string& fileName) {
+      fileName = chosen;
+      return !chosen.empty();
+    };
+  }
+
+  std::string Path(const std::string& name) const {
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+  }
+
+  std::string WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(Path(name), std::ios::binary) << bytes;
+    return Path(name);
+  }
+
+  void Open(const std::string& path) {
+    chosen = path;
+    game.window.OpenPgnGame1->trigger();
+  }
+
+  void Paste(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    game.window.PasteGameOrPosition1->trigger();
+  }
+
+  std::string Clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
+
+  // The board's game and list as they stand, to see that nothing changed.
+  std::pair<std::string, std::vector<std::string>> State() const { return {game.board.Fen(), game.List()}; }
+};
+
+TEST_F(GameFormats, TheMenuKeepsTheStepListsAndAddsTheFormats) {
+  std::vector<std::string> texts;
+  for (const QAction* action : game.window.pmStepListBox->actions())
+    texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Load steps...", "Save steps...", "-", "Save game as PGN...",
+                                             "Open PGN game...", "Copy game as PGN", "Copy position as FEN",
+                                             "Paste game or position"}));
+}
+
+// Saved as PGN and read back by the library: the same moves, the players
+// named, the computer by its level.
+TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  chosen = Path("game.pgn");
+  game.window.SaveGameAsPgn1->trigger();
+  EXPECT_TRUE(game.messages.empty());
+
+  std::ifstream file(chosen, std::ios::binary);
+  chess::TPgnGame read;
+  ASSERT_EQ(chess::ReadPgn(file, read), "");
+  EXPECT_EQ(read.Tag("White"), "Player");
+  EXPECT_EQ(read.Tag("Black"), "Tavrenchi Chess level 2");
+  EXPECT_EQ(read.Tag("Result"), "*");
+  EXPECT_EQ(read.Game.Fen(), game.board.Fen());
+  EXPECT_EQ(read.Game.RecordedMoves().size(), 2u);
+
+  // The clipboard gets the same game.
+  game.window.CopyGameAsPgn1->trigger();
+  std::istringstream copied(Clipboard());
+  chess::TPgnGame pasted;
+  ASSERT_EQ(chess::ReadPgn(copied, pasted), "");
+  EXPECT_EQ(pasted.Game.RecordedMoves(), read.Game.RecordedMoves());
+}
+
+// The opened game replaces the board's: the list shows its moves, the board
+// its last position, and the computer, Black's player, waits to be woken.
+TEST_F(GameFormats, OpenedGameReplacesTheBoardsAndTheComputerWaits) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
+  Open(WriteFile("club.pgn", kGame));
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List(), kGameList);
+  EXPECT_EQ(game.board.Fen(), kAfterGame);
+
+  // Black to move after a paste of the position: the computer stays idle.
+  Paste("r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 3");
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_TRUE(game.List().empty());
+  RunFor(300);
+  EXPECT_FALSE(game.board.WhiteToMove());
+  EXPECT_FALSE(game.board.Thinking());
+  // A level change wakes it.
+  Click(game.window.RzBmpButton2);
+  EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+}
+
+TEST_F(GameFormats, PastedGameAndCopiedPosition) {
+  Paste(kGame);
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List(), kGameList);
+  game.window.CopyPositionAsFen1->trigger();
+  EXPECT_EQ(Clipboard(), kAfterGame);
+}
+
+// One message naming the file or the text and the reason; nothing changes.
+TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
+  ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
+  const auto before = State();
+  const std::string fifo = Path("pipe.pgn");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const struct {
+    std::string Path;  // a file to open, or empty for the clipboard
+    std::string Text;
+    std::string Message;
+  } cases[] = {
+      {WriteFile("bad.pgn", "1. e4 e5 2. Nf6 *"), "",
+       ": Cannot read a game from \"" + Path("bad.pgn") + "\": move 2. Nf6: no legal move matches it"},
+      {Path("missing.pgn"), "", ": Cannot open file \"" + Path("missing.pgn") + "\". Not a readable file"},
+      {fifo, "", ": Cannot open file \"" + fifo + "\". Not a readable file"},
+      {"", "1. e4 e5 2. Nf6 *",
+       ": Cannot read \"1. e4 e5 2. Nf6 *\" as a game or position: move 2. Nf6: no legal move matches it"},
+      // A position's text: the FEN reader's reason follows.
+      {"", "8/8/8/8/8/8/8/8 x - - 0 1",
+       ": Cannot read \"8/8/8/8/8/8/8/8 x - - 0 1\" as a game or position: "},
+      {"", "   ", ": The clipboard holds no text to read as a game or position."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Path + c.Text);
+    game.messages.clear();
+    if (c.Path.empty())
+      Paste(c.Text);
+    else
+      Open(c.Path);
+    ASSERT_EQ(game.messages.size(), 1u);
+    EXPECT_TRUE(game.messages[0].starts_with(c.Message)) << game.messages[0];
+    EXPECT_EQ(State(), before);
+  }
+}
+
+}  // namespace
