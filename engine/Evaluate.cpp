@@ -61,7 +61,8 @@ void TChessThread::PrepareEvaluation() {
 }
 
 // Material and placement from the prepared table, then doubled, isolated and
-// passed pawns and rooks on open files. Positive favours the side to move.
+// passed pawns and rooks on open files. Positive favours the side to move;
+// a gap beyond MaxEvaluation counts as MaxEvaluation.
 int TChessThread::Evaluate() const {
   const TPawnTerms& pawns = PawnTerms();
   int score = FPieceSquareSum[White] - FPieceSquareSum[Black] + pawns.Score;
@@ -75,6 +76,7 @@ int TChessThread::Evaluate() const {
       }
     }
   }
+  score = std::clamp(score, -MaxEvaluation, MaxEvaluation);
   return FSide == White ? score : -score;
 }
 

@@ -24,8 +24,9 @@ bool TChessThread::Think() {
     const int score = Search(-MateScore, MateScore, iteration);
     if (OnIteration && !FCancel) OnIteration(iteration, score);
   }
-  // Every legal move scores above the window's floor, so an empty line means
-  // there was no move: the previous search's move must not be played.
+  // Evaluations and mates stay inside the window, so the first legal move
+  // always enters the line: an empty line means there was no move, and the
+  // previous search's move must not be played.
   return FPVLength[0] > 0;
 }
 

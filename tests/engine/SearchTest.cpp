@@ -83,6 +83,49 @@ TEST(SearchTest, NoLegalMoveKeepsThePreviousMoveAndSaysSo) {
   EXPECT_EQ(harness.Engine->Search(-MateScore, MateScore, 2), -MateScore);
 }
 
+// More than a king's worth of material apart, as after many promotions or in a
+// position set up by hand: the side to move still gets a move at every depth,
+// evaluations stay below the mate scores, and mates still count. The mates in
+// two agree with stockfish, for either side to move.
+TEST(SearchTest, HugeMaterialGapStillGivesAMove) {
+  // White's king, nine queens, two rooks, two bishops and two knights packed on
+  // ranks 4 to 1, so that only the outer pieces can move.
+  const std::string army =
+      "NNRK...."
+      "QQQB...."
+      "QQQB...."
+      "QQQR....";
+  const std::string loneKing = TEngineHarness::Pieces("kg8").substr(0, 32) + army;
+  const std::string backRankMate = TEngineHarness::Pieces("kh8 pg7 ph7").substr(0, 32) + army;
+  struct TCase {
+    const char* Why;
+    const std::string& Placement;
+    bool WhiteToMove;
+    const char* Move;  // nullptr: any legal move
+    int Scores[3];     // at depth 1, 2, 3
+  };
+  const TCase cases[] = {
+      {"the lone king to move", loneKing, false, nullptr, {-MaxEvaluation, -MaxEvaluation, -MateScore + 4}},
+      {"the army to move", loneKing, true, nullptr, {MaxEvaluation, MateScore - 3, MateScore - 3}},
+      {"the army mates at once", backRankMate, true, "c4c8", {MateScore - 1, MateScore - 1, MateScore - 1}},
+  };
+  for (const TCase& test : cases) {
+    for (int depth = 1; depth <= 3; ++depth) {
+      TEngineHarness harness;
+      const TSearchResult result = ThinkAt(harness, test.Placement, test.WhiteToMove, depth);
+      EXPECT_TRUE(result.Found) << test.Why << " depth " << depth;
+      EXPECT_EQ(result.Score, test.Scores[depth - 1]) << test.Why << " depth " << depth;
+      if (test.Move) {
+        EXPECT_EQ(result.Move, test.Move) << test.Why << " depth " << depth;
+      }
+      TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove);
+      engine.GenerateMoves();
+      const TMoveEntry* played = harness.FindMove(result.Move);
+      EXPECT_TRUE(played && engine.MakeMove(played->Move)) << test.Why << " depth " << depth;
+    }
+  }
+}
+
 // Two engines from scratch agree on everything, node counts included.
 TEST(SearchTest, Deterministic) {
   const TCpwPosition& kiwipete = CpwPositions[1];
