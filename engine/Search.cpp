@@ -70,8 +70,10 @@ int TChessThread::Search(int alpha, int beta, int depth) {
 }
 
 // Captures and promotions until the position is quiet; every move when in
-// check, so that mates at the horizon are seen.
+// check, so that mates at the horizon are seen. A stop is honoured as in Search:
+// on a crowded board one quiescence search alone can take minutes.
 int TChessThread::Quiesce(int alpha, int beta) {
+  if (FCancel.load(std::memory_order_relaxed)) return 0;
   ++FNodes;
   FPVLength[FPly] = FPly;
   if (!RoomToGenerate()) return Evaluate();
@@ -89,7 +91,7 @@ int TChessThread::Quiesce(int alpha, int beta) {
   if (FFollowPV) MarkPVMove();
 
   bool legal = false;
-  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
+  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly] && !FCancel.load(std::memory_order_relaxed); ++i) {
     PickNextMove(i);
     const TEngineMove move = FMoves[i].Move;
     if (!CanAnswer(move, answers) || !MakeMove(move)) continue;
