@@ -1,4 +1,4 @@
-#include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 #include "engine/Tables.h"
 
 #include <bit>
@@ -31,7 +31,7 @@ constexpr TRookMove CastlingRook(int kingTo) {
 
 // The king may not castle out of, through or into check; b1 and b8 must be
 // empty but may be attacked.
-bool TChessThread::CastlingAllowedNow(int to) const {
+bool TEngineBoard::CastlingAllowedNow(int to) const {
   if (InCheck(FSide)) return false;
   const Bitboard occupied = FSideBits[White] | FSideBits[Black];
   const auto emptyAndSafe = [&](int square) {
@@ -53,7 +53,7 @@ bool TChessThread::CastlingAllowedNow(int to) const {
 
 // The generator puts every piece the move needs where it belongs: the mover,
 // the rook of a castling, the pawn taken en passant.
-bool TChessThread::MakeMove(TEngineMove move) {
+bool TEngineBoard::MakeMove(TEngineMove move) {
   const int from = move.From;
   const int to = move.To;
   if ((move.Flags & mfCastle) && !CastlingAllowedNow(to)) return false;
@@ -86,7 +86,7 @@ bool TChessThread::MakeMove(TEngineMove move) {
   return true;
 }
 
-void TChessThread::UnmakeMove() {
+void TEngineBoard::UnmakeMove() {
   std::swap(FSide, FXSide);
   --FPly;
   const TUndoEntry& undo = FUndo[FPly];
@@ -110,7 +110,7 @@ void TChessThread::UnmakeMove() {
 }
 
 // The first king of the side, in square order, as with several kings on the board.
-bool TChessThread::InCheck(int side) const {
+bool TEngineBoard::InCheck(int side) const {
   const Bitboard kings = FPieceBits[side][King];
   return kings && IsAttacked(std::countr_zero(kings), 1 - side);
 }
@@ -118,7 +118,7 @@ bool TChessThread::InCheck(int side) const {
 // The squares a move other than the king's must reach to answer the check on
 // the side to move: the checker and the squares between it and the king; none
 // against a double check.
-Bitboard TChessThread::CheckAnswers() const {
+Bitboard TEngineBoard::CheckAnswers() const {
   const int king = std::countr_zero(FPieceBits[FSide][King]);
   const Bitboard checkers = Attackers(king, FXSide);
   if (checkers & (checkers - 1)) return 0;
@@ -127,7 +127,7 @@ Bitboard TChessThread::CheckAnswers() const {
 
 // Looks outward from the square for each kind of attacker; the answer is the
 // same as stepping every piece of the side along its directions.
-bool TChessThread::IsAttacked(int square, int side) const {
+bool TEngineBoard::IsAttacked(int square, int side) const {
   const Bitboard* pieces = FPieceBits[side];
   if ((PawnAttackers[side][square] & pieces[Pawn]) || (KnightTargets[square] & pieces[Knight]) ||
       (KingTargets[square] & pieces[King]))
@@ -141,7 +141,7 @@ bool TChessThread::IsAttacked(int square, int side) const {
   return false;
 }
 
-Bitboard TChessThread::Attackers(int square, int side) const {
+Bitboard TEngineBoard::Attackers(int square, int side) const {
   const Bitboard* pieces = FPieceBits[side];
   Bitboard attackers = (PawnAttackers[side][square] & pieces[Pawn]) |
                        (KnightTargets[square] & pieces[Knight]) | (KingTargets[square] & pieces[King]);

@@ -1,4 +1,4 @@
-#include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 #include "engine/Tables.h"
 
 #include <bit>
@@ -12,7 +12,7 @@ constexpr int CaptureScore = 1000000;
 }  // namespace
 
 // Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
-void TChessThread::GenerateMoves() {
+void TEngineBoard::GenerateMoves() {
   FMoveLast[FPly] = FMoveFirst[FPly];
   const Bitboard notOwn = ~FSideBits[FSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
@@ -37,7 +37,7 @@ void TChessThread::GenerateMoves() {
 }
 
 // Captures, en-passant captures and promotion pushes, in the order of GenerateMoves.
-void TChessThread::GenerateCaptures() {
+void TEngineBoard::GenerateCaptures() {
   FMoveLast[FPly] = FMoveFirst[FPly];
   const Bitboard enemy = FSideBits[FXSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
@@ -62,7 +62,7 @@ void TChessThread::GenerateCaptures() {
 
 // A pawn on its last rank has nowhere to go and is left alone; one on its first
 // rank steps one square at a time, as the board's rules allow.
-void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
+void TEngineBoard::GeneratePawnMoves(int square, bool capturesOnly) {
   const int file = FileOf(square);
   if (FSide == White) {
     if (square < 8) return;
@@ -87,14 +87,14 @@ void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
 
 // Knights and kings: their direction tables run in ascending square order,
 // so the targets can be taken bit by bit.
-void TChessThread::GenerateSteps(int square, Bitboard targets) {
+void TEngineBoard::GenerateSteps(int square, Bitboard targets) {
   for (; targets; targets &= targets - 1) {
     const int target = std::countr_zero(targets);
     AddMove(square, target, FColor[target] == Empty ? 0 : mfCapture);
   }
 }
 
-void TChessThread::GenerateSlides(int square) {
+void TEngineBoard::GenerateSlides(int square) {
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
@@ -109,7 +109,7 @@ void TChessThread::GenerateSlides(int square) {
 }
 
 // Only the first piece on each line matters.
-void TChessThread::GenerateSlideCaptures(int square) {
+void TEngineBoard::GenerateSlideCaptures(int square) {
   const int piece = FPiece[square];
   const Bitboard occupied = FSideBits[White] | FSideBits[Black];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
@@ -123,7 +123,7 @@ void TChessThread::GenerateSlideCaptures(int square) {
 
 // Only with the king and the rook on their squares: rights taken from the board
 // as they come must not move pieces that are not there.
-void TChessThread::GenerateCastling() {
+void TEngineBoard::GenerateCastling() {
   const auto hasPiece = [this](int square, int color, int piece) {
     return FColor[square] == color && FPiece[square] == piece;
   };
@@ -140,7 +140,7 @@ void TChessThread::GenerateCastling() {
 
 // Only onto an empty target on the right rank with the enemy pawn behind it, so
 // that an en-passant square taken from the board as it comes stays harmless.
-void TChessThread::GenerateEnPassant() {
+void TEngineBoard::GenerateEnPassant() {
   const int target = FEpSquare;
   if (target == NoSquare) return;
   const int file = FileOf(target);
@@ -161,7 +161,7 @@ void TChessThread::GenerateEnPassant() {
 
 // Captures by the most valuable victim, then the cheapest attacker (an
 // en-passant target is empty and scores 60); quiet moves by their history.
-void TChessThread::AddMove(int from, int to, int flags) {
+void TEngineBoard::AddMove(int from, int to, int flags) {
   if ((flags & mfPawn) && (FSide == White ? to < 8 : to >= 56)) {
     AddPromotions(from, to, flags);
     return;
@@ -172,7 +172,7 @@ void TChessThread::AddMove(int from, int to, int flags) {
       (flags & mfCapture) ? CaptureScore + 10 * FPiece[to] - FPiece[from] : FHistoryCounts[from][to];
 }
 
-void TChessThread::AddPromotions(int from, int to, int flags) {
+void TEngineBoard::AddPromotions(int from, int to, int flags) {
   for (int piece = Knight; piece <= Queen; ++piece) {
     TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
     entry.Move = {std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),

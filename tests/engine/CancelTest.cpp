@@ -72,7 +72,7 @@ TEST(CancelTest, StopDuringASearchEndsIt) {
   engine.FCancel = true;
   search.join();
   EXPECT_LT(log.LastDepth, 8);
-  EXPECT_EQ(engine.Ply(), 0);
+  EXPECT_EQ(engine.Board().Ply(), 0);
   EXPECT_EQ(engine.Search(-MateScore, MateScore, 3), 0);
 }
 
@@ -124,7 +124,7 @@ TEST(CancelTest, StopDuringAQuiescenceSearchEndsIt) {
     FAIL() << "the quiescence search did not stop";
   }
   search.join();
-  EXPECT_EQ(engine.Ply(), 0);
+  EXPECT_EQ(engine.Board().Ply(), 0);
   EXPECT_EQ(run->Harness.EnginePlacement(), QueensPlacement);
 }
 

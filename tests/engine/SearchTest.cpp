@@ -49,8 +49,8 @@ TEST(SearchTest, StalemateIsSeenBySearchOnly) {
   TEngineHarness harness;
   TChessThread& engine = harness.Load(TEngineHarness::Pieces("ka8 Qb1 Ke1"), true);
   engine.PrepareEvaluation();
-  engine.GenerateMoves();
-  ASSERT_TRUE(engine.MakeMove(harness.FindMove("b1b6")->Move));
+  engine.Board().GenerateMoves();
+  ASSERT_TRUE(engine.Board().MakeMove(harness.FindMove("b1b6")->Move));
   for (int depth = 1; depth <= 3; ++depth) EXPECT_EQ(engine.Search(-MateScore, MateScore, depth), 0) << depth;
   // At SearchDepth 1 the reply is the quiescence search: the stand-pat score.
   EXPECT_EQ(engine.Quiesce(-MateScore, MateScore), engine.Evaluate());
@@ -119,9 +119,9 @@ TEST(SearchTest, HugeMaterialGapStillGivesAMove) {
         EXPECT_EQ(result.Move, test.Move) << test.Why << " depth " << depth;
       }
       TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove);
-      engine.GenerateMoves();
+      engine.Board().GenerateMoves();
       const TMoveEntry* played = harness.FindMove(result.Move);
-      EXPECT_TRUE(played && engine.MakeMove(played->Move)) << test.Why << " depth " << depth;
+      EXPECT_TRUE(played && engine.Board().MakeMove(played->Move)) << test.Why << " depth " << depth;
     }
   }
 }
