@@ -75,7 +75,11 @@ class TEngineBoard {
   std::optional<std::uint64_t> Perft(int depth);
 
  private:
-  void GeneratePawnMoves(int square, bool capturesOnly);
+  enum class TGeneration { AllMoves, Captures };
+  template <TGeneration What>
+  void Generate();
+  template <TGeneration What>
+  void GeneratePawnMoves(int square);
   void GenerateSteps(int square, engine::Bitboard targets);
   void GenerateSlides(int square);
   void GenerateSlideCaptures(int square);

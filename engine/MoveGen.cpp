@@ -12,57 +12,46 @@ constexpr int CaptureScore = 1000000;
 }  // namespace
 
 // Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
-void TEngineBoard::GenerateMoves() {
-  FMoveLast[FPly] = FMoveFirst[FPly];
-  const Bitboard notOwn = ~FSideBits[FSide];
-  for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
-    const int square = std::countr_zero(own);
-    switch (FPiece[square]) {
-      case Pawn:
-        GeneratePawnMoves(square, false);
-        break;
-      case Knight:
-        GenerateSteps(square, KnightTargets[square] & notOwn);
-        break;
-      case King:
-        GenerateSteps(square, KingTargets[square] & notOwn);
-        break;
-      default:
-        GenerateSlides(square);
-    }
-  }
-  GenerateCastling();
-  GenerateEnPassant();
-  FMoveFirst[FPly + 1] = FMoveLast[FPly];
-}
+void TEngineBoard::GenerateMoves() { Generate<TGeneration::AllMoves>(); }
 
-// Captures, en-passant captures and promotion pushes, in the order of GenerateMoves.
-void TEngineBoard::GenerateCaptures() {
+void TEngineBoard::GenerateCaptures() { Generate<TGeneration::Captures>(); }
+
+// Both generations visit the pieces in square order; captures leave out quiet
+// moves, double steps and castling, but keep promotion pushes.
+template <TEngineBoard::TGeneration What>
+void TEngineBoard::Generate() {
+  constexpr bool capturesOnly = What == TGeneration::Captures;
   FMoveLast[FPly] = FMoveFirst[FPly];
-  const Bitboard enemy = FSideBits[FXSide];
+  const Bitboard targets = capturesOnly ? FSideBits[FXSide] : ~FSideBits[FSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
     const int square = std::countr_zero(own);
     switch (FPiece[square]) {
       case Pawn:
-        GeneratePawnMoves(square, true);
+        GeneratePawnMoves<What>(square);
         break;
       case Knight:
-        GenerateSteps(square, KnightTargets[square] & enemy);
+        GenerateSteps(square, KnightTargets[square] & targets);
         break;
       case King:
-        GenerateSteps(square, KingTargets[square] & enemy);
+        GenerateSteps(square, KingTargets[square] & targets);
         break;
       default:
-        GenerateSlideCaptures(square);
+        if constexpr (capturesOnly)
+          GenerateSlideCaptures(square);
+        else
+          GenerateSlides(square);
     }
   }
+  if constexpr (!capturesOnly) GenerateCastling();
   GenerateEnPassant();
   FMoveFirst[FPly + 1] = FMoveLast[FPly];
 }
 
 // A pawn on its last rank has nowhere to go and is left alone; one on its first
 // rank steps one square at a time, as the board's rules allow.
-void TEngineBoard::GeneratePawnMoves(int square, bool capturesOnly) {
+template <TEngineBoard::TGeneration What>
+void TEngineBoard::GeneratePawnMoves(int square) {
+  constexpr bool capturesOnly = What == TGeneration::Captures;
   const int file = FileOf(square);
   if (FSide == White) {
     if (square < 8) return;
