@@ -6,49 +6,15 @@
 
 using namespace engine;
 
-namespace {
-
-struct TRookMove {
-  int From;
-  int To;
-};
-
-// The rook that goes with the king, by the king's target square.
-constexpr TRookMove CastlingRook(int kingTo) {
-  switch (kingTo) {
-    case 62:
-      return {63, 61};
-    case 58:
-      return {56, 59};
-    case 6:
-      return {7, 5};
-    default:
-      return {0, 3};
-  }
-}
-
-}  // namespace
-
-// The king may not castle out of, through or into check; b1 and b8 must be
-// empty but may be attacked.
+// The king may not castle out of, through or into check; the squares between
+// king and rook must be empty, b1 and b8 among them, but may be attacked.
 bool TEngineBoard::CastlingAllowedNow(int to) const {
-  if (InCheck(FSide)) return false;
-  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
-  const auto emptyAndSafe = [&](int square) {
-    return !(occupied & SquareBit(square)) && !IsAttacked(square, FXSide);
-  };
-  switch (to) {
-    case 62:
-      return emptyAndSafe(61) && emptyAndSafe(62);
-    case 58:
-      return !(occupied & SquareBit(57)) && emptyAndSafe(58) && emptyAndSafe(59);
-    case 6:
-      return emptyAndSafe(5) && emptyAndSafe(6);
-    case 2:
-      return !(occupied & SquareBit(1)) && emptyAndSafe(2) && emptyAndSafe(3);
-    default:
-      return false;
-  }
+  const TCastling* castling = CastlingTo(to);
+  if (!castling || ((FSideBits[White] | FSideBits[Black]) & castling->MustBeEmpty()) || InCheck(FSide))
+    return false;
+  for (Bitboard passed = castling->MustBeSafe(); passed; passed &= passed - 1)
+    if (IsAttacked(std::countr_zero(passed), FXSide)) return false;
+  return true;
 }
 
 // The generator puts every piece the move needs where it belongs: the mover,
@@ -74,8 +40,8 @@ bool TEngineBoard::MakeMove(TEngineMove move) {
   }
   if (move.Flags & mfEnPassant) RemovePiece(FSide == White ? to + 8 : to - 8);
   if (move.Flags & mfCastle) {
-    const TRookMove rook = CastlingRook(to);
-    MovePiece(rook.From, rook.To);
+    const TCastling& castling = *CastlingTo(to);
+    MovePiece(castling.RookFrom, castling.RookTo);
   }
   std::swap(FSide, FXSide);
 
@@ -103,8 +69,8 @@ void TEngineBoard::UnmakeMove() {
   }
   if (undo.Captured != Empty) PutPiece(move.To, FXSide, undo.Captured);
   if (move.Flags & mfCastle) {
-    const TRookMove rook = CastlingRook(move.To);
-    MovePiece(rook.To, rook.From);
+    const TCastling& castling = *CastlingTo(move.To);
+    MovePiece(castling.RookTo, castling.RookFrom);
   }
   if (move.Flags & mfEnPassant) PutPiece(FSide == White ? move.To + 8 : move.To - 8, FXSide, Pawn);
 }

@@ -113,17 +113,13 @@ void TEngineBoard::GenerateSlideCaptures(int square) {
 // Only with the king and the rook on their squares: rights taken from the board
 // as they come must not move pieces that are not there.
 void TEngineBoard::GenerateCastling() {
-  const auto hasPiece = [this](int square, int color, int piece) {
-    return FColor[square] == color && FPiece[square] == piece;
+  const auto hasPiece = [this](int square, int piece) {
+    return FColor[square] == FSide && FPiece[square] == piece;
   };
-  if (FSide == White) {
-    if (!hasPiece(60, White, King)) return;
-    if ((FCastle & crWhiteKingSide) && hasPiece(63, White, Rook)) AddMove(60, 62, mfCastle);
-    if ((FCastle & crWhiteQueenSide) && hasPiece(56, White, Rook)) AddMove(60, 58, mfCastle);
-  } else {
-    if (!hasPiece(4, Black, King)) return;
-    if ((FCastle & crBlackKingSide) && hasPiece(7, Black, Rook)) AddMove(4, 6, mfCastle);
-    if ((FCastle & crBlackQueenSide) && hasPiece(0, Black, Rook)) AddMove(4, 2, mfCastle);
+  for (const TCastling& castling : Castlings) {
+    if (castling.Color == FSide && (FCastle & castling.Right) && hasPiece(castling.KingFrom, King) &&
+        hasPiece(castling.RookFrom, Rook))
+      AddMove(castling.KingFrom, castling.KingTo, mfCastle);
   }
 }
 
