@@ -47,7 +47,7 @@ void TEngineBoard::LoadPosition(const TBoardRefs& board) {
   }
   FSide = board.WhiteToMove ? White : Black;
   FXSide = 1 - FSide;
-  FCastle = board.CastlingAllowed & (crWhiteKingSide | crWhiteQueenSide | crBlackKingSide | crBlackQueenSide);
+  FCastle = board.CastlingAllowed & crAll;
   FEpSquare = board.EnPassant >= 1 && board.EnPassant <= 64 ? board.EnPassant - 1 : NoSquare;
   FHalfMoves = 0;
   FPly = 0;

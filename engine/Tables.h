@@ -162,7 +162,7 @@ constexpr const TCastling* CastlingTo(int kingTo) {
 // or onto a king's or rook's home square ends the castlings that need it there.
 inline constexpr std::array<int, 64> CastleMask = [] {
   std::array<int, 64> mask{};
-  mask.fill(crWhiteKingSide | crWhiteQueenSide | crBlackKingSide | crBlackQueenSide);
+  mask.fill(crAll);
   for (const TCastling& castling : Castlings) {
     mask[castling.KingFrom] &= ~castling.Right;
     mask[castling.RookFrom] &= ~castling.Right;

@@ -35,6 +35,7 @@ constexpr int crWhiteKingSide = 1;
 constexpr int crWhiteQueenSide = 2;
 constexpr int crBlackKingSide = 4;
 constexpr int crBlackQueenSide = 8;
+constexpr int crAll = crWhiteKingSide | crWhiteQueenSide | crBlackKingSide | crBlackQueenSide;
 
 // Capacities of the move list and the per-ply stacks.
 constexpr int MaxPly = 64;
