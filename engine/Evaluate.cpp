@@ -31,10 +31,11 @@ void TChessThread::PrepareEvaluation() {
 
     int material = 0;
     for (int square = 0; square < 64; ++square) {
-      const int piece = FPiece[square];
-      if (FColor[square] == 1 - color && piece != Pawn && piece != King) material += PieceValue[piece];
+      const int piece = FEngineBoard.PieceAt(square);
+      if (FEngineBoard.ColorAt(square) == 1 - color && piece != Pawn && piece != King)
+        material += PieceValue[piece];
     }
-    const Bitboard kings = FPieceBits[color][King];
+    const Bitboard kings = FEngineBoard.Pieces(color, King);
     const int kingFile = kings ? FileOf(std::countr_zero(kings)) : -1;
 
     for (int square = 0; square < 64; ++square) {
@@ -52,22 +53,18 @@ void TChessThread::PrepareEvaluation() {
   }
 
   std::fill(std::begin(FPawnCache), std::end(FPawnCache), TPawnTerms{});
-  for (int color : {White, Black}) {
-    FPieceSquareSum[color] = 0;
-    for (int piece = Pawn; piece <= King; ++piece)
-      for (Bitboard bits = FPieceBits[color][piece]; bits; bits &= bits - 1)
-        FPieceSquareSum[color] += FPieceSquare[color][piece][std::countr_zero(bits)];
-  }
+  FEngineBoard.RecountPieceSquareSums();
 }
 
 // Material and placement from the prepared table, then doubled, isolated and
-// passed pawns and rooks on open files. Positive favours the side to move.
+// passed pawns and rooks on open files. Positive favours the side to move;
+// a gap beyond MaxEvaluation counts as MaxEvaluation.
 int TChessThread::Evaluate() const {
   const TPawnTerms& pawns = PawnTerms();
-  int score = FPieceSquareSum[White] - FPieceSquareSum[Black] + pawns.Score;
+  int score = FEngineBoard.PieceSquareSum(White) - FEngineBoard.PieceSquareSum(Black) + pawns.Score;
   for (int color : {White, Black}) {
     const int sign = color == White ? 1 : -1;
-    for (Bitboard rooks = FPieceBits[color][Rook]; rooks; rooks &= rooks - 1) {
+    for (Bitboard rooks = FEngineBoard.Pieces(color, Rook); rooks; rooks &= rooks - 1) {
       const unsigned file = 1u << FileOf(std::countr_zero(rooks));
       if (!(pawns.Files[color] & file)) {
         score += sign * 10;
@@ -75,12 +72,13 @@ int TChessThread::Evaluate() const {
       }
     }
   }
-  return FSide == White ? score : -score;
+  score = std::clamp(score, -MaxEvaluation, MaxEvaluation);
+  return FEngineBoard.Side() == White ? score : -score;
 }
 
 const TChessThread::TPawnTerms& TChessThread::PawnTerms() const {
-  const Bitboard white = FPieceBits[White][Pawn];
-  const Bitboard black = FPieceBits[Black][Pawn];
+  const Bitboard white = FEngineBoard.Pieces(White, Pawn);
+  const Bitboard black = FEngineBoard.Pieces(Black, Pawn);
   TPawnTerms& terms = FPawnCache[((white * 0x9E3779B97F4A7C15ull) ^ (black * 0xD6E8FEB86659FD93ull)) >> 52];
   if (terms.Pawns[White] == white && terms.Pawns[Black] == black) return terms;
 

@@ -1,4 +1,4 @@
-#include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 #include "engine/Tables.h"
 
 #include <bit>
@@ -6,54 +6,20 @@
 
 using namespace engine;
 
-namespace {
-
-struct TRookMove {
-  int From;
-  int To;
-};
-
-// The rook that goes with the king, by the king's target square.
-constexpr TRookMove CastlingRook(int kingTo) {
-  switch (kingTo) {
-    case 62:
-      return {63, 61};
-    case 58:
-      return {56, 59};
-    case 6:
-      return {7, 5};
-    default:
-      return {0, 3};
-  }
-}
-
-}  // namespace
-
-// The king may not castle out of, through or into check; b1 and b8 must be
-// empty but may be attacked.
-bool TChessThread::CastlingAllowedNow(int to) const {
-  if (InCheck(FSide)) return false;
-  const Bitboard occupied = FSideBits[White] | FSideBits[Black];
-  const auto emptyAndSafe = [&](int square) {
-    return !(occupied & SquareBit(square)) && !IsAttacked(square, FXSide);
-  };
-  switch (to) {
-    case 62:
-      return emptyAndSafe(61) && emptyAndSafe(62);
-    case 58:
-      return !(occupied & SquareBit(57)) && emptyAndSafe(58) && emptyAndSafe(59);
-    case 6:
-      return emptyAndSafe(5) && emptyAndSafe(6);
-    case 2:
-      return !(occupied & SquareBit(1)) && emptyAndSafe(2) && emptyAndSafe(3);
-    default:
-      return false;
-  }
+// The king may not castle out of, through or into check; the squares between
+// king and rook must be empty, b1 and b8 among them, but may be attacked.
+bool TEngineBoard::CastlingAllowedNow(int to) const {
+  const TCastling* castling = CastlingTo(to);
+  if (!castling || ((FSideBits[White] | FSideBits[Black]) & castling->MustBeEmpty()) || InCheck(FSide))
+    return false;
+  for (Bitboard passed = castling->MustBeSafe(); passed; passed &= passed - 1)
+    if (IsAttacked(std::countr_zero(passed), FXSide)) return false;
+  return true;
 }
 
 // The generator puts every piece the move needs where it belongs: the mover,
 // the rook of a castling, the pawn taken en passant.
-bool TChessThread::MakeMove(TEngineMove move) {
+bool TEngineBoard::MakeMove(TEngineMove move) {
   const int from = move.From;
   const int to = move.To;
   if ((move.Flags & mfCastle) && !CastlingAllowedNow(to)) return false;
@@ -74,8 +40,8 @@ bool TChessThread::MakeMove(TEngineMove move) {
   }
   if (move.Flags & mfEnPassant) RemovePiece(FSide == White ? to + 8 : to - 8);
   if (move.Flags & mfCastle) {
-    const TRookMove rook = CastlingRook(to);
-    MovePiece(rook.From, rook.To);
+    const TCastling& castling = *CastlingTo(to);
+    MovePiece(castling.RookFrom, castling.RookTo);
   }
   std::swap(FSide, FXSide);
 
@@ -86,7 +52,7 @@ bool TChessThread::MakeMove(TEngineMove move) {
   return true;
 }
 
-void TChessThread::UnmakeMove() {
+void TEngineBoard::UnmakeMove() {
   std::swap(FSide, FXSide);
   --FPly;
   const TUndoEntry& undo = FUndo[FPly];
@@ -103,14 +69,14 @@ void TChessThread::UnmakeMove() {
   }
   if (undo.Captured != Empty) PutPiece(move.To, FXSide, undo.Captured);
   if (move.Flags & mfCastle) {
-    const TRookMove rook = CastlingRook(move.To);
-    MovePiece(rook.To, rook.From);
+    const TCastling& castling = *CastlingTo(move.To);
+    MovePiece(castling.RookTo, castling.RookFrom);
   }
   if (move.Flags & mfEnPassant) PutPiece(FSide == White ? move.To + 8 : move.To - 8, FXSide, Pawn);
 }
 
 // The first king of the side, in square order, as with several kings on the board.
-bool TChessThread::InCheck(int side) const {
+bool TEngineBoard::InCheck(int side) const {
   const Bitboard kings = FPieceBits[side][King];
   return kings && IsAttacked(std::countr_zero(kings), 1 - side);
 }
@@ -118,7 +84,7 @@ bool TChessThread::InCheck(int side) const {
 // The squares a move other than the king's must reach to answer the check on
 // the side to move: the checker and the squares between it and the king; none
 // against a double check.
-Bitboard TChessThread::CheckAnswers() const {
+Bitboard TEngineBoard::CheckAnswers() const {
   const int king = std::countr_zero(FPieceBits[FSide][King]);
   const Bitboard checkers = Attackers(king, FXSide);
   if (checkers & (checkers - 1)) return 0;
@@ -127,7 +93,7 @@ Bitboard TChessThread::CheckAnswers() const {
 
 // Looks outward from the square for each kind of attacker; the answer is the
 // same as stepping every piece of the side along its directions.
-bool TChessThread::IsAttacked(int square, int side) const {
+bool TEngineBoard::IsAttacked(int square, int side) const {
   const Bitboard* pieces = FPieceBits[side];
   if ((PawnAttackers[side][square] & pieces[Pawn]) || (KnightTargets[square] & pieces[Knight]) ||
       (KingTargets[square] & pieces[King]))
@@ -141,7 +107,7 @@ bool TChessThread::IsAttacked(int square, int side) const {
   return false;
 }
 
-Bitboard TChessThread::Attackers(int square, int side) const {
+Bitboard TEngineBoard::Attackers(int square, int side) const {
   const Bitboard* pieces = FPieceBits[side];
   Bitboard attackers = (PawnAttackers[side][square] & pieces[Pawn]) |
                        (KnightTargets[square] & pieces[Knight]) | (KingTargets[square] & pieces[King]);

@@ -1,4 +1,4 @@
-#include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 #include "engine/Tables.h"
 
 #include <bit>
@@ -12,57 +12,46 @@ constexpr int CaptureScore = 1000000;
 }  // namespace
 
 // Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
-void TChessThread::GenerateMoves() {
-  FMoveLast[FPly] = FMoveFirst[FPly];
-  const Bitboard notOwn = ~FSideBits[FSide];
-  for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
-    const int square = std::countr_zero(own);
-    switch (FPiece[square]) {
-      case Pawn:
-        GeneratePawnMoves(square, false);
-        break;
-      case Knight:
-        GenerateSteps(square, KnightTargets[square] & notOwn);
-        break;
-      case King:
-        GenerateSteps(square, KingTargets[square] & notOwn);
-        break;
-      default:
-        GenerateSlides(square);
-    }
-  }
-  GenerateCastling();
-  GenerateEnPassant();
-  FMoveFirst[FPly + 1] = FMoveLast[FPly];
-}
+void TEngineBoard::GenerateMoves() { Generate<TGeneration::AllMoves>(); }
 
-// Captures, en-passant captures and promotion pushes, in the order of GenerateMoves.
-void TChessThread::GenerateCaptures() {
+void TEngineBoard::GenerateCaptures() { Generate<TGeneration::Captures>(); }
+
+// Both generations visit the pieces in square order; captures leave out quiet
+// moves, double steps and castling, but keep promotion pushes.
+template <TEngineBoard::TGeneration What>
+void TEngineBoard::Generate() {
+  constexpr bool capturesOnly = What == TGeneration::Captures;
   FMoveLast[FPly] = FMoveFirst[FPly];
-  const Bitboard enemy = FSideBits[FXSide];
+  const Bitboard targets = capturesOnly ? FSideBits[FXSide] : ~FSideBits[FSide];
   for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
     const int square = std::countr_zero(own);
     switch (FPiece[square]) {
       case Pawn:
-        GeneratePawnMoves(square, true);
+        GeneratePawnMoves<What>(square);
         break;
       case Knight:
-        GenerateSteps(square, KnightTargets[square] & enemy);
+        GenerateSteps(square, KnightTargets[square] & targets);
         break;
       case King:
-        GenerateSteps(square, KingTargets[square] & enemy);
+        GenerateSteps(square, KingTargets[square] & targets);
         break;
       default:
-        GenerateSlideCaptures(square);
+        if constexpr (capturesOnly)
+          GenerateSlideCaptures(square);
+        else
+          GenerateSlides(square);
     }
   }
+  if constexpr (!capturesOnly) GenerateCastling();
   GenerateEnPassant();
   FMoveFirst[FPly + 1] = FMoveLast[FPly];
 }
 
 // A pawn on its last rank has nowhere to go and is left alone; one on its first
 // rank steps one square at a time, as the board's rules allow.
-void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
+template <TEngineBoard::TGeneration What>
+void TEngineBoard::GeneratePawnMoves(int square) {
+  constexpr bool capturesOnly = What == TGeneration::Captures;
   const int file = FileOf(square);
   if (FSide == White) {
     if (square < 8) return;
@@ -87,14 +76,14 @@ void TChessThread::GeneratePawnMoves(int square, bool capturesOnly) {
 
 // Knights and kings: their direction tables run in ascending square order,
 // so the targets can be taken bit by bit.
-void TChessThread::GenerateSteps(int square, Bitboard targets) {
+void TEngineBoard::GenerateSteps(int square, Bitboard targets) {
   for (; targets; targets &= targets - 1) {
     const int target = std::countr_zero(targets);
     AddMove(square, target, FColor[target] == Empty ? 0 : mfCapture);
   }
 }
 
-void TChessThread::GenerateSlides(int square) {
+void TEngineBoard::GenerateSlides(int square) {
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
@@ -109,7 +98,7 @@ void TChessThread::GenerateSlides(int square) {
 }
 
 // Only the first piece on each line matters.
-void TChessThread::GenerateSlideCaptures(int square) {
+void TEngineBoard::GenerateSlideCaptures(int square) {
   const int piece = FPiece[square];
   const Bitboard occupied = FSideBits[White] | FSideBits[Black];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
@@ -123,24 +112,20 @@ void TChessThread::GenerateSlideCaptures(int square) {
 
 // Only with the king and the rook on their squares: rights taken from the board
 // as they come must not move pieces that are not there.
-void TChessThread::GenerateCastling() {
-  const auto hasPiece = [this](int square, int color, int piece) {
-    return FColor[square] == color && FPiece[square] == piece;
+void TEngineBoard::GenerateCastling() {
+  const auto hasPiece = [this](int square, int piece) {
+    return FColor[square] == FSide && FPiece[square] == piece;
   };
-  if (FSide == White) {
-    if (!hasPiece(60, White, King)) return;
-    if ((FCastle & crWhiteKingSide) && hasPiece(63, White, Rook)) AddMove(60, 62, mfCastle);
-    if ((FCastle & crWhiteQueenSide) && hasPiece(56, White, Rook)) AddMove(60, 58, mfCastle);
-  } else {
-    if (!hasPiece(4, Black, King)) return;
-    if ((FCastle & crBlackKingSide) && hasPiece(7, Black, Rook)) AddMove(4, 6, mfCastle);
-    if ((FCastle & crBlackQueenSide) && hasPiece(0, Black, Rook)) AddMove(4, 2, mfCastle);
+  for (const TCastling& castling : Castlings) {
+    if (castling.Color == FSide && (FCastle & castling.Right) && hasPiece(castling.KingFrom, King) &&
+        hasPiece(castling.RookFrom, Rook))
+      AddMove(castling.KingFrom, castling.KingTo, mfCastle);
   }
 }
 
 // Only onto an empty target on the right rank with the enemy pawn behind it, so
 // that an en-passant square taken from the board as it comes stays harmless.
-void TChessThread::GenerateEnPassant() {
+void TEngineBoard::GenerateEnPassant() {
   const int target = FEpSquare;
   if (target == NoSquare) return;
   const int file = FileOf(target);
@@ -161,7 +146,7 @@ void TChessThread::GenerateEnPassant() {
 
 // Captures by the most valuable victim, then the cheapest attacker (an
 // en-passant target is empty and scores 60); quiet moves by their history.
-void TChessThread::AddMove(int from, int to, int flags) {
+void TEngineBoard::AddMove(int from, int to, int flags) {
   if ((flags & mfPawn) && (FSide == White ? to < 8 : to >= 56)) {
     AddPromotions(from, to, flags);
     return;
@@ -172,7 +157,7 @@ void TChessThread::AddMove(int from, int to, int flags) {
       (flags & mfCapture) ? CaptureScore + 10 * FPiece[to] - FPiece[from] : FHistoryCounts[from][to];
 }
 
-void TChessThread::AddPromotions(int from, int to, int flags) {
+void TEngineBoard::AddPromotions(int from, int to, int flags) {
   for (int piece = Knight; piece <= Queen; ++piece) {
     TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
     entry.Move = {std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),

@@ -24,38 +24,38 @@ bool TChessThread::Think() {
     const int score = Search(-MateScore, MateScore, iteration);
     if (OnIteration && !FCancel) OnIteration(iteration, score);
   }
-  // Every legal move scores above the window's floor, so an empty line means
-  // there was no move: the previous search's move must not be played.
+  // Evaluations and mates stay inside the window, so the first legal move
+  // always enters the line: an empty line means there was no move, and the
+  // previous search's move must not be played.
   return FPVLength[0] > 0;
 }
 
-// The move list and the stacks end here; such a node is evaluated as it stands.
-bool TChessThread::RoomToGenerate() const {
-  return FPly < MaxPly - 1 && FMoveFirst[FPly] + MaxMovesPerPosition <= MaxMoves;
-}
-
-// Fail-hard alpha-beta with a one-ply check extension.
+// Fail-hard alpha-beta with a one-ply check extension. Where the move list or
+// the stacks end, a node is evaluated as it stands.
 int TChessThread::Search(int alpha, int beta, int depth) {
   if (FCancel.load(std::memory_order_relaxed)) return 0;
   if (depth == 0) return Quiesce(alpha, beta);
   ++FNodes;
-  FPVLength[FPly] = FPly;
-  if (!RoomToGenerate()) return Evaluate();
+  TEngineBoard& board = FEngineBoard;
+  const int ply = board.Ply();
+  FPVLength[ply] = ply;
+  if (!board.RoomToGenerate()) return Evaluate();
 
-  const bool inCheck = InCheck(FSide);
+  const bool inCheck = board.InCheck(board.Side());
   if (inCheck) ++depth;
-  const Bitboard answers = inCheck ? CheckAnswers() : ~Bitboard{0};
-  GenerateMoves();
+  const Bitboard answers = inCheck ? board.CheckAnswers() : ~Bitboard{0};
+  board.GenerateMoves();
   if (FFollowPV) MarkPVMove();
 
+  const std::span<TMoveEntry> moves = board.PlyMoves();
   bool legal = false;
-  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly] && !FCancel.load(std::memory_order_relaxed); ++i) {
-    PickNextMove(i);
-    const TEngineMove move = FMoves[i].Move;
-    if (!CanAnswer(move, answers) || !MakeMove(move)) continue;
+  for (std::size_t i = 0; i < moves.size() && !FCancel.load(std::memory_order_relaxed); ++i) {
+    PickNextMove(moves, i);
+    const TEngineMove move = moves[i].Move;
+    if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
     const int score = -Search(-beta, -alpha, depth - 1);
-    UnmakeMove();
+    board.UnmakeMove();
     if (score > alpha) {
       FHistoryCounts[move.From][move.To] += depth;
       if (score >= beta) return beta;
@@ -63,55 +63,60 @@ int TChessThread::Search(int alpha, int beta, int depth) {
       UpdatePV(move);
     }
   }
-  if (!legal) return inCheck ? -MateScore + FPly : 0;
-  if (FHalfMoves > 100) return 0;
+  if (!legal) return inCheck ? -MateScore + ply : 0;
+  if (board.HalfMoves() > 100) return 0;
   return alpha;
 }
 
 // Captures and promotions until the position is quiet; every move when in
-// check, so that mates at the horizon are seen.
+// check, so that mates at the horizon are seen. A stop is honoured as in Search:
+// on a crowded board one quiescence search alone can take minutes.
 int TChessThread::Quiesce(int alpha, int beta) {
+  if (FCancel.load(std::memory_order_relaxed)) return 0;
   ++FNodes;
-  FPVLength[FPly] = FPly;
-  if (!RoomToGenerate()) return Evaluate();
+  TEngineBoard& board = FEngineBoard;
+  const int ply = board.Ply();
+  FPVLength[ply] = ply;
+  if (!board.RoomToGenerate()) return Evaluate();
 
-  const bool inCheck = InCheck(FSide);
-  const Bitboard answers = inCheck ? CheckAnswers() : ~Bitboard{0};
+  const bool inCheck = board.InCheck(board.Side());
+  const Bitboard answers = inCheck ? board.CheckAnswers() : ~Bitboard{0};
   if (inCheck) {
-    GenerateMoves();
+    board.GenerateMoves();
   } else {
     const int standPat = Evaluate();
     if (standPat >= beta) return beta;
     if (standPat > alpha) alpha = standPat;
-    GenerateCaptures();
+    board.GenerateCaptures();
   }
   if (FFollowPV) MarkPVMove();
 
+  const std::span<TMoveEntry> moves = board.PlyMoves();
   bool legal = false;
-  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
-    PickNextMove(i);
-    const TEngineMove move = FMoves[i].Move;
-    if (!CanAnswer(move, answers) || !MakeMove(move)) continue;
+  for (std::size_t i = 0; i < moves.size() && !FCancel.load(std::memory_order_relaxed); ++i) {
+    PickNextMove(moves, i);
+    const TEngineMove move = moves[i].Move;
+    if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
     const int score = -Quiesce(-beta, -alpha);
-    UnmakeMove();
+    board.UnmakeMove();
     if (score > alpha) {
       if (score >= beta) return beta;
       alpha = score;
       UpdatePV(move);
     }
   }
-  if (inCheck && !legal) return -MateScore + FPly;
+  if (inCheck && !legal) return -MateScore + ply;
   return alpha;
 }
 
 // Puts the move that continues the previous principal variation first.
 void TChessThread::MarkPVMove() {
   FFollowPV = false;
-  const TEngineMove pvMove = FPV[0][FPly];
-  for (int i = FMoveFirst[FPly]; i < FMoveLast[FPly]; ++i) {
-    if (FMoves[i].Move.SameSquares(pvMove)) {
-      FMoves[i].Score += PVBonus;
+  const TEngineMove pvMove = FPV[0][FEngineBoard.Ply()];
+  for (TMoveEntry& entry : FEngineBoard.PlyMoves()) {
+    if (entry.Move.SameSquares(pvMove)) {
+      entry.Score += PVBonus;
       FFollowPV = true;
       return;
     }
@@ -121,26 +126,26 @@ void TChessThread::MarkPVMove() {
 // Selection instead of sorting: after a cutoff the rest is never ordered. The
 // earliest of equal scores comes first. Long ranges find the highest score with
 // four independent running maxima first, then its first position.
-void TChessThread::PickNextMove(int index) {
-  const int last = FMoveLast[FPly];
-  int best = index;
+void TChessThread::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) {
+  const std::size_t last = moves.size();
+  std::size_t best = index;
   if (last - index <= 8) {
-    for (int i = index + 1; i < last; ++i)
-      if (FMoves[i].Score > FMoves[best].Score) best = i;
+    for (std::size_t i = index + 1; i < last; ++i)
+      if (moves[i].Score > moves[best].Score) best = i;
   } else {
-    int top[4] = {FMoves[index].Score, FMoves[index].Score, FMoves[index].Score, FMoves[index].Score};
-    int i = index + 1;
+    int top[4] = {moves[index].Score, moves[index].Score, moves[index].Score, moves[index].Score};
+    std::size_t i = index + 1;
     for (; i + 4 <= last; i += 4)
-      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], FMoves[i + lane].Score);
-    for (; i < last; ++i) top[0] = std::max(top[0], FMoves[i].Score);
+      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], moves[i + lane].Score);
+    for (; i < last; ++i) top[0] = std::max(top[0], moves[i].Score);
     const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
-    while (FMoves[best].Score != highest) ++best;
+    while (moves[best].Score != highest) ++best;
   }
-  std::swap(FMoves[index], FMoves[best]);
+  std::swap(moves[index], moves[best]);
 }
 
 void TChessThread::UpdatePV(TEngineMove move) {
-  const int ply = FPly;
+  const int ply = FEngineBoard.Ply();
   FPV[ply][ply] = move;
   for (int j = ply + 1; j < FPVLength[ply + 1]; ++j) FPV[ply][j] = FPV[ply + 1][j];
   FPVLength[ply] = FPVLength[ply + 1];

@@ -35,19 +35,6 @@ inline constexpr std::array<std::array<int, 8>, 6> Directions = {{
     {-11, -10, -9, -1, 1, 9, 10, 11},
 }};
 
-// ANDed into the castling rights for both squares of every move.
-inline constexpr std::array<int, 64> CastleMask = [] {
-  std::array<int, 64> mask{};
-  mask.fill(15);
-  mask[0] = 15 & ~crBlackQueenSide;
-  mask[4] = 15 & ~(crBlackKingSide | crBlackQueenSide);
-  mask[7] = 15 & ~crBlackKingSide;
-  mask[56] = 15 & ~crWhiteQueenSide;
-  mask[60] = 15 & ~(crWhiteKingSide | crWhiteQueenSide);
-  mask[63] = 15 & ~crWhiteKingSide;
-  return mask;
-}();
-
 inline constexpr std::array<int, 6> PieceValue = {100, 300, 300, 500, 900, 10000};
 
 // Attack sets derived from the frame steps above, so that the attack test can
@@ -62,17 +49,16 @@ constexpr Bitboard StepTargets(int square, int piece) {
   return targets;
 }
 
-inline constexpr std::array<Bitboard, 64> KnightTargets = [] {
-  std::array<Bitboard, 64> targets{};
-  for (int square = 0; square < 64; ++square) targets[square] = StepTargets(square, Knight);
-  return targets;
-}();
+// A bitboard for every square, from one piece's directions.
+template <Bitboard (*Targets)(int square, int piece)>
+constexpr std::array<Bitboard, 64> PerSquare(int piece) {
+  std::array<Bitboard, 64> table{};
+  for (int square = 0; square < 64; ++square) table[square] = Targets(square, piece);
+  return table;
+}
 
-inline constexpr std::array<Bitboard, 64> KingTargets = [] {
-  std::array<Bitboard, 64> targets{};
-  for (int square = 0; square < 64; ++square) targets[square] = StepTargets(square, King);
-  return targets;
-}();
+inline constexpr std::array<Bitboard, 64> KnightTargets = PerSquare<StepTargets>(Knight);
+inline constexpr std::array<Bitboard, 64> KingTargets = PerSquare<StepTargets>(King);
 
 // PawnAttackers[side][s]: the squares from which a pawn of side attacks s.
 // A white pawn attacks one row up (frame -11 and -9), a black pawn one row down.
@@ -125,17 +111,8 @@ constexpr Bitboard RayTargets(int square, int piece) {
   return targets;
 }
 
-inline constexpr std::array<Bitboard, 64> BishopRays = [] {
-  std::array<Bitboard, 64> rays{};
-  for (int square = 0; square < 64; ++square) rays[square] = RayTargets(square, Bishop);
-  return rays;
-}();
-
-inline constexpr std::array<Bitboard, 64> RookRays = [] {
-  std::array<Bitboard, 64> rays{};
-  for (int square = 0; square < 64; ++square) rays[square] = RayTargets(square, Rook);
-  return rays;
-}();
+inline constexpr std::array<Bitboard, 64> BishopRays = PerSquare<RayTargets>(Bishop);
+inline constexpr std::array<Bitboard, 64> RookRays = PerSquare<RayTargets>(Rook);
 
 // Between[a][b]: the squares strictly between a and b when they share a line, else 0.
 inline constexpr std::array<std::array<Bitboard, 64>, 64> Between = [] {
@@ -150,6 +127,47 @@ inline constexpr std::array<std::array<Bitboard, 64>, 64> Between = [] {
     }
   }
   return between;
+}();
+
+// The four castlings, each colour's king-side first, in the order the
+// generator adds them. The squares between king and rook must be empty; the
+// squares the king passes and lands on must not be attacked.
+struct TCastling {
+  int Right;
+  int Color;
+  int KingFrom;
+  int KingTo;
+  int RookFrom;
+  int RookTo;
+
+  constexpr Bitboard MustBeEmpty() const { return Between[KingFrom][RookFrom]; }
+  constexpr Bitboard MustBeSafe() const { return Between[KingFrom][KingTo] | SquareBit(KingTo); }
+};
+
+inline constexpr std::array<TCastling, 4> Castlings = {{
+    {crWhiteKingSide, White, 60, 62, 63, 61},
+    {crWhiteQueenSide, White, 60, 58, 56, 59},
+    {crBlackKingSide, Black, 4, 6, 7, 5},
+    {crBlackQueenSide, Black, 4, 2, 0, 3},
+}};
+
+// The castling whose king goes to kingTo, or nullptr.
+constexpr const TCastling* CastlingTo(int kingTo) {
+  for (const TCastling& castling : Castlings)
+    if (castling.KingTo == kingTo) return &castling;
+  return nullptr;
+}
+
+// ANDed into the castling rights for both squares of every move: a move from
+// or onto a king's or rook's home square ends the castlings that need it there.
+inline constexpr std::array<int, 64> CastleMask = [] {
+  std::array<int, 64> mask{};
+  mask.fill(crAll);
+  for (const TCastling& castling : Castlings) {
+    mask[castling.KingFrom] &= ~castling.Right;
+    mask[castling.RookFrom] &= ~castling.Right;
+  }
+  return mask;
 }();
 
 }  // namespace engine

@@ -35,6 +35,7 @@ constexpr int crWhiteKingSide = 1;
 constexpr int crWhiteQueenSide = 2;
 constexpr int crBlackKingSide = 4;
 constexpr int crBlackQueenSide = 8;
+constexpr int crAll = crWhiteKingSide | crWhiteQueenSide | crBlackKingSide | crBlackQueenSide;
 
 // Capacities of the move list and the per-ply stacks.
 constexpr int MaxPly = 64;
@@ -44,8 +45,11 @@ constexpr int MaxMoves = 4096;
 // pairs, two castlings and two en-passant captures.
 constexpr int MaxMovesPerPosition = 32 * 32 + 3 * 24 + 2 + 2;
 
-// Scores.
+// Scores. A side mated at ply p scores -MateScore + p; evaluations stay below
+// every such score, so that a mate outranks any material and a score never
+// reaches the root window's bounds.
 constexpr int MateScore = 10000;
+constexpr int MaxEvaluation = MateScore - MaxPly;
 
 // One move in 32 bits: from, to, promotion piece (0 when none), flags.
 struct TEngineMove {

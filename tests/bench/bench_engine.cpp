@@ -2,58 +2,45 @@
 // positions. Prints figures; asserts nothing about time.
 
 #include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstring>
 #include <memory>
 #include <string_view>
 
 namespace {
 
-// The eight board fields an engine reads, and the engine.
-struct TBenchEngine {
-  char Board[66] = "_";
-  bool WhiteToMove = true;
-  std::uint8_t CastlingAllowed = 15;
-  std::uint8_t EnPassant = 0;
-  bool ComputerPlaysWhite = false;
-  bool ComputerPlaysBlack = false;
-  std::atomic<int> SearchDepth{1};
-  std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
-  TChessThread Engine{TBoardRefs{Board, WhiteToMove, CastlingAllowed, EnPassant, ComputerPlaysWhite,
-                                 ComputerPlaysBlack, SearchDepth, ThinkingPriority},
-                      {},
-                      {}};
-
-  // 64 letters from a8 to h1, blank for empty; White to move.
-  explicit TBenchEngine(std::string_view placement) {
-    std::memcpy(Board + 1, placement.data(), 64);
-    Board[65] = '\0';
-  }
-};
-
 constexpr std::string_view Start = "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR";
 constexpr std::string_view Kiwipete = "r   k  rp ppqpb bn  pnp    PN    p  P     N  Q pPPPBBPPPR   K  R";
 
+// The placement with White to move and all castling rights.
+void SetUp(TBoardFields& fields, std::string_view placement) {
+  fields.SetPlacement(placement);
+  fields.CastlingAllowed = 15;
+}
+
 void BM_Perft(benchmark::State& state, std::string_view placement) {
-  auto bench = std::make_unique<TBenchEngine>(placement);
+  TBoardFields fields;
+  SetUp(fields, placement);
+  auto board = std::make_unique<TEngineBoard>();
   std::uint64_t leaves = 0;
   for (auto _ : state) {
-    bench->Engine.LoadPosition();
-    leaves += bench->Engine.Perft(int(state.range(0))).value_or(0);
+    board->LoadPosition(fields.Refs());
+    leaves += board->Perft(int(state.range(0))).value_or(0);
   }
   state.counters["leaves/s"] = benchmark::Counter(double(leaves), benchmark::Counter::kIsRate);
 }
 
 void BM_Search(benchmark::State& state, std::string_view placement) {
-  auto bench = std::make_unique<TBenchEngine>(placement);
-  bench->SearchDepth = int(state.range(0));
+  TBoardFields fields;
+  SetUp(fields, placement);
+  fields.SearchDepth = int(state.range(0));
+  auto engine = std::make_unique<TChessThread>(fields.Refs(), nullptr, nullptr);
   std::uint64_t nodes = 0;
   for (auto _ : state) {
-    bench->Engine.Think();
-    nodes += bench->Engine.Nodes();
+    engine->Think();
+    nodes += engine->Nodes();
   }
   state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -55,20 +56,24 @@ void HandOffRoundTrip() {
   Report("Synchronize round trip", thread.Samples);
 }
 
-void StopThinkingLatency() {
+// Stops a depth-8 search 50 ms after it has started, over and over. On the
+// board full of queens the search is deep in one quiescence search by then.
+void StopThinkingLatency(const char* what, const std::string& fen) {
   TChessBrd board;
   board.SetAnimateMoves(false);
-  board.LoadFen("r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 8");
+  board.LoadFen(fen);
   board.SetSearchDepth(8);
   std::vector<double> samples;
   for (int i = 0; i < 100; ++i) {
     board.SetComputerPlaysWhite(true);  // stops, then starts a depth-8 search
     while (!board.Thinking()) Application.ProcessMessages();
+    const auto thinking = Clock::now();
+    while (Clock::now() - thinking < std::chrono::milliseconds(50)) Application.ProcessMessages();
     const auto start = Clock::now();
     board.StopThinking();
     samples.push_back(Micros(Clock::now() - start));
   }
-  Report("StopThinking during a depth-8 search", samples);
+  Report(what, samples);
 }
 
 }  // namespace
@@ -77,5 +82,8 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   HandOffRoundTrip();
-  StopThinkingLatency();
+  StopThinkingLatency("StopThinking during a depth-8 search",
+                      "r1bq1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N2N2/PP2BPPP/R2QKB1R w KQ - 0 8");
+  StopThinkingLatency("StopThinking, board full of queens",
+                      "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1");
 }

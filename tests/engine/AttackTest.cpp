@@ -9,19 +9,19 @@ namespace {
 
 // The attack test by its definition: every piece of the side steps along its
 // lines, in rank and file arithmetic, until it meets the target or a piece.
-bool AttacksByDefinition(const TChessThread& engine, int target, int side) {
+bool AttacksByDefinition(const TEngineBoard& board, int target, int side) {
   static constexpr int knight[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
                                        {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
   static constexpr int lines[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
   for (int from = 0; from < 64; ++from) {
-    if (engine.ColorAt(from) != side) continue;
-    const int piece = engine.PieceAt(from);
+    if (board.ColorAt(from) != side) continue;
+    const int piece = board.PieceAt(from);
     const int file = from % 8;
     const int row = from / 8;
     const auto reaches = [&](int df, int dr, bool slides) {
       for (int f = file + df, r = row + dr; f >= 0 && f < 8 && r >= 0 && r < 8; f += df, r += dr) {
         if (r * 8 + f == target) return true;
-        if (engine.ColorAt(r * 8 + f) != Empty || !slides) return false;
+        if (board.ColorAt(r * 8 + f) != Empty || !slides) return false;
       }
       return false;
     };
@@ -46,35 +46,35 @@ bool AttacksByDefinition(const TChessThread& engine, int target, int side) {
 
 // Calls visit at every node of the tree below the loaded position.
 template <typename TVisit>
-void ForEachNode(TChessThread& engine, int depth, const TVisit& visit) {
+void ForEachNode(TEngineBoard& board, int depth, const TVisit& visit) {
   visit();
   if (depth == 0 || testing::Test::HasFatalFailure()) return;
-  engine.GenerateMoves();
-  const auto moves = engine.PlyMoves();
+  board.GenerateMoves();
+  const auto moves = board.PlyMoves();
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    if (!engine.MakeMove(moves[i].Move)) continue;
-    ForEachNode(engine, depth - 1, visit);
-    engine.UnmakeMove();
+    if (!board.MakeMove(moves[i].Move)) continue;
+    ForEachNode(board, depth - 1, visit);
+    board.UnmakeMove();
   }
 }
 
-void ExpectAttacksAgree(TEngineHarness& harness) {
-  TChessThread& engine = *harness.Engine;
+void ExpectAttacksAgree(TBoardHarness& harness) {
+  TEngineBoard& board = harness.EngineBoard;
   for (int square = 0; square < 64; ++square)
     for (int side : {White, Black})
-      ASSERT_EQ(engine.IsAttacked(square, side), AttacksByDefinition(engine, square, side))
-          << harness.EnginePlacement() << " square " << TEngineHarness::Name(square) << " side " << side;
+      ASSERT_EQ(board.IsAttacked(square, side), AttacksByDefinition(board, square, side))
+          << harness.EnginePlacement() << " square " << TBoardHarness::Name(square) << " side " << side;
 }
 
-void ExpectOnlyRefusedMovesDropped(TEngineHarness& harness) {
-  TChessThread& engine = *harness.Engine;
-  if (!engine.InCheck(engine.Side())) return;
-  const Bitboard answers = engine.CheckAnswers();
-  engine.GenerateMoves();
-  for (const TMoveEntry& entry : engine.PlyMoves()) {
-    if (engine.CanAnswer(entry.Move, answers)) continue;
-    ASSERT_FALSE(engine.MakeMove(entry.Move))
-        << harness.EnginePlacement() << " " << TEngineHarness::Name(entry.Move) << " answers the check";
+void ExpectOnlyRefusedMovesDropped(TBoardHarness& harness) {
+  TEngineBoard& board = harness.EngineBoard;
+  if (!board.InCheck(board.Side())) return;
+  const Bitboard answers = board.CheckAnswers();
+  board.GenerateMoves();
+  for (const TMoveEntry& entry : board.PlyMoves()) {
+    if (board.CanAnswer(entry.Move, answers)) continue;
+    ASSERT_FALSE(board.MakeMove(entry.Move))
+        << harness.EnginePlacement() << " " << TBoardHarness::Name(entry.Move) << " answers the check";
   }
 }
 
@@ -88,13 +88,13 @@ TEST(AttackTest, CheckAnswersAlongTheTree) {
   const TCase cases[] = {
       {std::string(CpwPositions[3].Placement), true, ""},
       {std::string(CpwPositions[4].Placement), true, ""},
-      {TEngineHarness::Pieces("Ke4 Pe5 Nc3 kh8 pd5 qa2"), true, "d6"},  // the checker taken en passant
-      {TEngineHarness::Pieces("Ke1 Qd1 Rh1 ke8 rf8 be7 nc6 nf6"), true, ""},
+      {TBoardHarness::Pieces("Ke4 Pe5 Nc3 kh8 pd5 qa2"), true, "d6"},  // the checker taken en passant
+      {TBoardHarness::Pieces("Ke1 Qd1 Rh1 ke8 rf8 be7 nc6 nf6"), true, ""},
   };
   for (const TCase& test : cases) {
-    TEngineHarness harness;
+    TBoardHarness harness;
     harness.Load(test.Placement, test.WhiteToMove, "", test.EnPassant);
-    ForEachNode(*harness.Engine, 3, [&] { ExpectOnlyRefusedMovesDropped(harness); });
+    ForEachNode(harness.EngineBoard, 3, [&] { ExpectOnlyRefusedMovesDropped(harness); });
   }
 }
 
@@ -120,9 +120,9 @@ TEST(AttackTest, AgreesWithTheDefinitionAlongTheTree) {
   };
   for (const std::string_view placement : placements) {
     for (bool whiteToMove : {true, false}) {
-      TEngineHarness harness;
+      TBoardHarness harness;
       harness.Load(placement, whiteToMove, "KQkq");
-      ForEachNode(*harness.Engine, 2, [&] { ExpectAttacksAgree(harness); });
+      ForEachNode(harness.EngineBoard, 2, [&] { ExpectAttacksAgree(harness); });
     }
   }
 }

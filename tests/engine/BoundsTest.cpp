@@ -45,25 +45,25 @@ TEST(BoundsTest, OddInputStaysInBoundsAndIsRestored) {
     harness.EnPassant = test.EnPassant;
     engine.LoadPosition();
     const std::string before = harness.EnginePlacement();
-    EXPECT_TRUE(engine.Perft(3).has_value()) << test.Why;
+    EXPECT_TRUE(engine.Board().Perft(3).has_value()) << test.Why;
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Why;
     harness.SearchDepth = 3;
     engine.Think();
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Why;
-    EXPECT_EQ(engine.Ply(), 0) << test.Why;
+    EXPECT_EQ(engine.Board().Ply(), 0) << test.Why;
   }
 }
 
 TEST(BoundsTest, RightsAndEnPassantNeedTheirPieces) {
-  TEngineHarness harness;
-  TChessThread& engine = harness.Load(TEngineHarness::Pieces("Ke1 rh1 ra1 ke8"), true, "KQ");
-  engine.GenerateMoves();
+  TBoardHarness harness;
+  TEngineBoard& board = harness.Load(TBoardHarness::Pieces("Ke1 rh1 ra1 ke8"), true, "KQ");
+  board.GenerateMoves();
   EXPECT_EQ(harness.FindMove("e1g1"), nullptr);
   EXPECT_EQ(harness.FindMove("e1c1"), nullptr);
 
   harness.EnPassant = 21;  // e6, with no black pawn on e5
-  harness.Load(TEngineHarness::Pieces("Ke1 Pd5 ke8"), true, "", "e6");
-  engine.GenerateMoves();
+  harness.Load(TBoardHarness::Pieces("Ke1 Pd5 ke8"), true, "", "e6");
+  board.GenerateMoves();
   EXPECT_EQ(harness.FindMove("d5e6"), nullptr);
 }
 
@@ -73,19 +73,20 @@ TEST(BoundsTest, SearchStopsAtTheLastPly) {
   TEngineHarness harness;
   TChessThread& engine = harness.Load(TEngineHarness::StartPlacement, true);
   engine.PrepareEvaluation();
+  TEngineBoard& board = engine.Board();
   const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
   for (int ply = 0; ply < MaxPly - 2; ++ply) {
-    engine.GenerateMoves();
-    ASSERT_TRUE(engine.MakeMove(harness.FindMove(shuffle[ply % 4])->Move));
+    board.GenerateMoves();
+    ASSERT_TRUE(board.MakeMove(harness.FindMove(shuffle[ply % 4])->Move));
   }
-  EXPECT_EQ(engine.Ply(), 62);
+  EXPECT_EQ(board.Ply(), 62);
   engine.Search(-MateScore, MateScore, 3);
   engine.Quiesce(-MateScore, MateScore);
-  engine.GenerateMoves();
-  ASSERT_TRUE(engine.MakeMove(harness.FindMove(shuffle[2])->Move));
+  board.GenerateMoves();
+  ASSERT_TRUE(board.MakeMove(harness.FindMove(shuffle[2])->Move));
   EXPECT_EQ(engine.Search(-MateScore, MateScore, 3), engine.Evaluate());
   EXPECT_EQ(engine.Quiesce(-MateScore, MateScore), engine.Evaluate());
-  while (engine.Ply() > 0) engine.UnmakeMove();
+  while (board.Ply() > 0) board.UnmakeMove();
   EXPECT_EQ(harness.EnginePlacement(), TEngineHarness::StartPlacement);
 }
 
@@ -104,23 +105,24 @@ TEST(BoundsTest, SearchStopsWhenTheMoveListIsFull) {
       "QQQQQQQQ";
   TChessThread& engine = harness.Load(queens, true);
   engine.PrepareEvaluation();
+  TEngineBoard& board = engine.Board();
   int used = 0;
   while (used + MaxMovesPerPosition <= MaxMoves) {
-    engine.GenerateMoves();
-    const auto moves = engine.PlyMoves();
+    board.GenerateMoves();
+    const auto moves = board.PlyMoves();
     used += int(moves.size());
     const auto quiet =
         std::find_if(moves.begin(), moves.end(), [](const TMoveEntry& e) { return e.Move.Flags == 0; });
     ASSERT_NE(quiet, moves.end());
-    ASSERT_TRUE(engine.MakeMove(quiet->Move));
+    ASSERT_TRUE(board.MakeMove(quiet->Move));
   }
-  EXPECT_LT(engine.Ply(), MaxPly / 2);
+  EXPECT_LT(board.Ply(), MaxPly / 2);
   EXPECT_EQ(engine.Search(-MateScore, MateScore, 2), engine.Evaluate());
   EXPECT_EQ(engine.Quiesce(-MateScore, MateScore), engine.Evaluate());
-  EXPECT_FALSE(engine.Perft(1).has_value());
-  engine.UnmakeMove();
-  EXPECT_EQ(engine.Perft(1), std::optional<std::uint64_t>(engine.PlyMoves().size()));
-  while (engine.Ply() > 0) engine.UnmakeMove();
+  EXPECT_FALSE(board.Perft(1).has_value());
+  board.UnmakeMove();
+  EXPECT_EQ(board.Perft(1), std::optional<std::uint64_t>(board.PlyMoves().size()));
+  while (board.Ply() > 0) board.UnmakeMove();
   EXPECT_EQ(harness.EnginePlacement(), queens);
 }
 

@@ -1,8 +1,11 @@
 #include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 using namespace engine;
@@ -69,8 +72,60 @@ TEST(CancelTest, StopDuringASearchEndsIt) {
   engine.FCancel = true;
   search.join();
   EXPECT_LT(log.LastDepth, 8);
-  EXPECT_EQ(engine.Ply(), 0);
+  EXPECT_EQ(engine.Board().Ply(), 0);
   EXPECT_EQ(engine.Search(-MateScore, MateScore, 3), 0);
+}
+
+// A board full of queens: one quiescence search on it runs for minutes.
+constexpr std::string_view QueensPlacement =
+    "rnbqkbnr"
+    "qqqqqqqq"
+    "........"
+    "........"
+    "........"
+    "........"
+    "QQQQQQQQ"
+    "RNBQKBNR";
+
+// A quiescence search on a thread of its own. The state lives as long as the
+// last of its users, so that a search that never ends can be left behind.
+struct TQuiescenceRun {
+  TEngineHarness Harness;
+  std::mutex Mutex;
+  std::condition_variable Changed;
+  bool Started = false;
+  bool Finished = false;
+
+  void Raise(bool& flag) {
+    std::lock_guard lock(Mutex);
+    flag = true;
+    Changed.notify_all();
+  }
+};
+
+// The stop reaches the quiescence search itself, not only the main search
+// around it.
+TEST(CancelTest, StopDuringAQuiescenceSearchEndsIt) {
+  auto run = std::make_shared<TQuiescenceRun>();
+  TChessThread& engine = run->Harness.Load(QueensPlacement, true);
+  engine.PrepareEvaluation();
+  std::thread search([run, &engine] {
+    run->Raise(run->Started);
+    engine.Quiesce(-MateScore, MateScore);
+    run->Raise(run->Finished);
+  });
+  std::unique_lock lock(run->Mutex);
+  run->Changed.wait(lock, [&] { return run->Started; });
+  engine.FCancel = true;
+  const bool finished = run->Changed.wait_for(lock, std::chrono::seconds(60), [&] { return run->Finished; });
+  lock.unlock();
+  if (!finished) {
+    search.detach();
+    FAIL() << "the quiescence search did not stop";
+  }
+  search.join();
+  EXPECT_EQ(engine.Board().Ply(), 0);
+  EXPECT_EQ(run->Harness.EnginePlacement(), QueensPlacement);
 }
 
 }  // namespace

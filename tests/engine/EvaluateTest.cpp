@@ -98,10 +98,10 @@ TEST(EvaluateTest, TablesStayAsPreparedWhileTheKingMoves) {
   TChessThread& engine =
       harness.Load(TEngineHarness::Pieces("Kg1 Pf2 Pg2 Ph3 " + std::string(BlackPieces)), true);
   engine.PrepareEvaluation();
-  engine.GenerateMoves();
+  engine.Board().GenerateMoves();
   const TMoveEntry* kingMove = harness.FindMove("g1h1");
   ASSERT_NE(kingMove, nullptr);
-  ASSERT_TRUE(engine.MakeMove(kingMove->Move));
+  ASSERT_TRUE(engine.Board().MakeMove(kingMove->Move));
   // The king reads 0 on h1; the pawns keep their shelter bonus.
   EXPECT_EQ(engine.Evaluate(), BlackSum - (0 + 120 + 120 + 111));
 }

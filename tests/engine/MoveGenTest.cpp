@@ -7,40 +7,40 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> GeneratedNames(const TChessThread& engine) {
+std::vector<std::string> GeneratedNames(const TEngineBoard& board) {
   std::vector<std::string> names;
-  for (const TMoveEntry& entry : engine.PlyMoves()) names.push_back(TEngineHarness::Name(entry.Move));
+  for (const TMoveEntry& entry : board.PlyMoves()) names.push_back(TBoardHarness::Name(entry.Move));
   return names;
 }
 
-int PlayableCount(TChessThread& engine) {
+int PlayableCount(TEngineBoard& board) {
   int playable = 0;
-  for (const TMoveEntry& entry : engine.PlyMoves()) {
-    if (!engine.MakeMove(entry.Move)) continue;
+  for (const TMoveEntry& entry : board.PlyMoves()) {
+    if (!board.MakeMove(entry.Move)) continue;
     ++playable;
-    engine.UnmakeMove();
+    board.UnmakeMove();
   }
   return playable;
 }
 
 // Generates and plays the move named like "e1g1"; false if not generated or refused.
-bool Play(TEngineHarness& harness, std::string_view name) {
-  harness.Engine->GenerateMoves();
+bool Play(TBoardHarness& harness, std::string_view name) {
+  harness.EngineBoard.GenerateMoves();
   const TMoveEntry* entry = harness.FindMove(name);
-  return entry && harness.Engine->MakeMove(entry->Move);
+  return entry && harness.EngineBoard.MakeMove(entry->Move);
 }
 
 TEST(MoveGenTest, StartPositionInSquareAndDirectionOrder) {
-  TEngineHarness harness;
-  TChessThread& engine = harness.Load(TEngineHarness::StartPlacement, true, "KQkq");
-  engine.GenerateMoves();
+  TBoardHarness harness;
+  TEngineBoard& board = harness.Load(TBoardHarness::StartPlacement, true, "KQkq");
+  board.GenerateMoves();
   const std::vector<std::string> expected = {"a2a3", "a2a4", "b2b3", "b2b4", "c2c3", "c2c4", "d2d3", "d2d4",
                                              "e2e3", "e2e4", "f2f3", "f2f4", "g2g3", "g2g4", "h2h3", "h2h4",
                                              "b1a3", "b1c3", "g1f3", "g1h3", "e1g1", "e1c1"};
-  EXPECT_EQ(GeneratedNames(engine), expected);
-  EXPECT_EQ(PlayableCount(engine), 20);
-  engine.GenerateCaptures();
-  EXPECT_TRUE(engine.PlyMoves().empty());
+  EXPECT_EQ(GeneratedNames(board), expected);
+  EXPECT_EQ(PlayableCount(board), 20);
+  board.GenerateCaptures();
+  EXPECT_TRUE(board.PlyMoves().empty());
 }
 
 // Black has just played f7-f5.
@@ -55,9 +55,9 @@ constexpr std::string_view MixedPlacement =
     "...QK..R";
 
 TEST(MoveGenTest, FlagsPromotionsAndScores) {
-  TEngineHarness harness;
-  TChessThread& engine = harness.Load(MixedPlacement, true, "K", "f6");
-  engine.GenerateMoves();
+  TBoardHarness harness;
+  TEngineBoard& board = harness.Load(MixedPlacement, true, "K", "f6");
+  board.GenerateMoves();
   struct TExpected {
     const char* Name;
     int Promotion;
@@ -88,10 +88,10 @@ TEST(MoveGenTest, FlagsPromotionsAndScores) {
   EXPECT_EQ(harness.FindMove("a7b8", Knight) + 1, harness.FindMove("a7b8", Bishop));
   EXPECT_EQ(harness.FindMove("a7b8", Rook) + 1, harness.FindMove("a7b8", Queen));
 
-  engine.GenerateCaptures();
+  board.GenerateCaptures();
   const std::vector<std::string> captures = {"a7b8", "a7b8", "a7b8", "a7b8", "a7a8", "a7a8",
                                              "a7a8", "a7a8", "c4d5", "d1d5", "g5f6"};
-  EXPECT_EQ(GeneratedNames(engine), captures);
+  EXPECT_EQ(GeneratedNames(board), captures);
 }
 
 TEST(MoveGenTest, EnPassantOnEdgeFilesTakesThePawnAndPutsItBack) {
@@ -132,15 +132,15 @@ TEST(MoveGenTest, EnPassantOnEdgeFilesTakesThePawnAndPutsItBack) {
        false, "h3", "g4h3", "h4"},
   };
   for (const TCase& test : cases) {
-    TEngineHarness harness;
-    TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove, "", test.Target);
+    TBoardHarness harness;
+    TEngineBoard& board = harness.Load(test.Placement, test.WhiteToMove, "", test.Target);
     const std::string before = harness.EnginePlacement();
-    engine.GenerateCaptures();
-    ASSERT_EQ(engine.PlyMoves().size(), 1u) << test.Capture;
-    EXPECT_EQ(TEngineHarness::Name(engine.PlyMoves()[0].Move), test.Capture);
-    ASSERT_TRUE(engine.MakeMove(engine.PlyMoves()[0].Move));
-    EXPECT_EQ(engine.PieceAt(TEngineHarness::Index(test.Taken)), Empty) << test.Capture;
-    engine.UnmakeMove();
+    board.GenerateCaptures();
+    ASSERT_EQ(board.PlyMoves().size(), 1u) << test.Capture;
+    EXPECT_EQ(TBoardHarness::Name(board.PlyMoves()[0].Move), test.Capture);
+    ASSERT_TRUE(board.MakeMove(board.PlyMoves()[0].Move));
+    EXPECT_EQ(board.PieceAt(TBoardHarness::Index(test.Taken)), Empty) << test.Capture;
+    board.UnmakeMove();
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Capture;
   }
 }
@@ -173,18 +173,18 @@ TEST(MoveGenTest, CastlingConditions) {
   };
 
   for (const TCase& test : cases) {
-    TEngineHarness harness;
-    harness.Load(TEngineHarness::Pieces(test.Pieces), test.WhiteToMove, "KQkq");
+    TBoardHarness harness;
+    harness.Load(TBoardHarness::Pieces(test.Pieces), test.WhiteToMove, "KQkq");
     const std::string before = harness.EnginePlacement();
-    harness.Engine->GenerateMoves();
+    harness.EngineBoard.GenerateMoves();
     const TMoveEntry* entry = harness.FindMove(test.Move);
     ASSERT_NE(entry, nullptr) << test.Why;
-    EXPECT_EQ(harness.Engine->MakeMove(entry->Move), test.Accepted) << test.Why;
+    EXPECT_EQ(harness.EngineBoard.MakeMove(entry->Move), test.Accepted) << test.Why;
     if (test.Accepted) {
-      const int rookTo = test.Move[2] == 'g' ? TEngineHarness::Index(std::string{'f', test.Move[3]})
-                                             : TEngineHarness::Index(std::string{'d', test.Move[3]});
-      EXPECT_EQ(harness.Engine->PieceAt(rookTo), Rook) << test.Why;
-      harness.Engine->UnmakeMove();
+      const int rookTo = test.Move[2] == 'g' ? TBoardHarness::Index(std::string{'f', test.Move[3]})
+                                             : TBoardHarness::Index(std::string{'d', test.Move[3]});
+      EXPECT_EQ(harness.EngineBoard.PieceAt(rookTo), Rook) << test.Why;
+      harness.EngineBoard.UnmakeMove();
     }
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Why;
   }
@@ -204,7 +204,7 @@ TEST(MoveGenTest, MovesOnCornerAndKingSquaresClearRights) {
       {"a8a1", false, crWhiteKingSide | crBlackKingSide},
   };
   for (const TCase& test : cases) {
-    TEngineHarness harness;
+    TBoardHarness harness;
     harness.Load(
         "r...k..r"
         "........"
@@ -216,14 +216,14 @@ TEST(MoveGenTest, MovesOnCornerAndKingSquaresClearRights) {
         "R...K..R",
         test.WhiteToMove, "KQkq");
     ASSERT_TRUE(Play(harness, test.Move)) << test.Move;
-    EXPECT_EQ(harness.Engine->Castle(), test.Castle) << test.Move;
-    harness.Engine->UnmakeMove();
-    EXPECT_EQ(harness.Engine->Castle(), 15) << test.Move;
+    EXPECT_EQ(harness.EngineBoard.Castle(), test.Castle) << test.Move;
+    harness.EngineBoard.UnmakeMove();
+    EXPECT_EQ(harness.EngineBoard.Castle(), 15) << test.Move;
   }
 }
 
 TEST(MoveGenTest, MovesThatExposeTheOwnKingAreRefusedWithoutTrace) {
-  TEngineHarness harness;
+  TBoardHarness harness;
   const std::string_view placement =
       "k...r..."
       "........"
@@ -238,15 +238,15 @@ TEST(MoveGenTest, MovesThatExposeTheOwnKingAreRefusedWithoutTrace) {
   for (const char* move : {"e2c3", "e2g1", "e1d1", "e1d2"}) {
     EXPECT_FALSE(Play(harness, move)) << move;
     EXPECT_EQ(harness.EnginePlacement(), before) << move;
-    EXPECT_EQ(harness.Engine->Side(), White) << move;
-    EXPECT_EQ(harness.Engine->Ply(), 0) << move;
+    EXPECT_EQ(harness.EngineBoard.Side(), White) << move;
+    EXPECT_EQ(harness.EngineBoard.Ply(), 0) << move;
   }
   EXPECT_TRUE(Play(harness, "e1f2"));
 }
 
 TEST(MoveGenTest, SideWithoutKingIsNeverInCheck) {
-  TEngineHarness harness;
-  TChessThread& engine = harness.Load(
+  TBoardHarness harness;
+  TEngineBoard& board = harness.Load(
       "qqqqqqqq"
       "........"
       "........"
@@ -256,15 +256,15 @@ TEST(MoveGenTest, SideWithoutKingIsNeverInCheck) {
       "PPPPPPPP"
       "RNBQ.BNR",
       true);
-  EXPECT_FALSE(engine.InCheck(White));
-  EXPECT_FALSE(engine.InCheck(Black));
-  engine.GenerateMoves();
-  EXPECT_EQ(PlayableCount(engine), int(engine.PlyMoves().size()));
+  EXPECT_FALSE(board.InCheck(White));
+  EXPECT_FALSE(board.InCheck(Black));
+  board.GenerateMoves();
+  EXPECT_EQ(PlayableCount(board), int(board.PlyMoves().size()));
 }
 
 TEST(MoveGenTest, FirstKingInSquareOrderDecidesCheck) {
-  TEngineHarness harness;
-  TChessThread& engine = harness.Load(
+  TBoardHarness harness;
+  TEngineBoard& board = harness.Load(
       "K......r"
       "........"
       "........"
@@ -274,7 +274,7 @@ TEST(MoveGenTest, FirstKingInSquareOrderDecidesCheck) {
       "........"
       "K......k",
       true);
-  EXPECT_TRUE(engine.InCheck(White));  // the king on a8
+  EXPECT_TRUE(board.InCheck(White));  // the king on a8
   harness.Load(
       "K......."
       "........"
@@ -285,7 +285,7 @@ TEST(MoveGenTest, FirstKingInSquareOrderDecidesCheck) {
       "........"
       "K......r",
       true);
-  EXPECT_FALSE(engine.InCheck(White));
+  EXPECT_FALSE(board.InCheck(White));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(NoAllocationTest, ThinkAndPerftAllocateNothing) {
   Allocations = 0;
   Counting = true;
   harness.Engine->Think();
-  harness.Engine->Perft(3);
+  harness.Engine->Board().Perft(3);
   Counting = false;
   EXPECT_EQ(Allocations, 0);
   EXPECT_GT(harness.Engine->Nodes(), 0u);

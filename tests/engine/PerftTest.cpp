@@ -25,14 +25,14 @@ class PerftTest : public testing::TestWithParam<TPerftCase> {};
 
 TEST_P(PerftTest, MatchesPublishedCounts) {
   const TPerftCase& test = GetParam();
-  TEngineHarness harness;
-  TChessThread& engine =
+  TBoardHarness harness;
+  TEngineBoard& board =
       harness.Load(test.Position.Placement, test.Position.WhiteToMove, test.Position.Castling);
   const std::string before = harness.EnginePlacement();
   for (std::size_t depth = 1; depth <= test.Leaves.size(); ++depth)
-    EXPECT_EQ(engine.Perft(int(depth)), test.Leaves[depth - 1]) << "depth " << depth;
+    EXPECT_EQ(board.Perft(int(depth)), test.Leaves[depth - 1]) << "depth " << depth;
   EXPECT_EQ(harness.EnginePlacement(), before);
-  EXPECT_EQ(engine.Ply(), 0);
+  EXPECT_EQ(board.Ply(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cpw, PerftTest, testing::ValuesIn(PerftCases),

@@ -22,12 +22,12 @@ TMoveSet BoardMoves(const TChessBrd& board) {
   return moves;
 }
 
-TMoveSet EngineMoves(TEngineHarness& harness, const TChessBrd& board) {
+TMoveSet EngineMoves(TBoardHarness& harness, const TChessBrd& board) {
   harness.Set(board.Position(), board.WhiteToMove());
   harness.CastlingAllowed = board.CastlingAllowed();
   harness.EnPassant = board.EnPassant();
-  TChessThread& engine = *harness.Engine;
-  engine.LoadPosition();
+  TEngineBoard& engine = harness.EngineBoard;
+  engine.LoadPosition(harness.Refs());
   engine.GenerateMoves();
   TMoveSet moves;
   for (const engine::TMoveEntry& entry : engine.PlyMoves()) {
@@ -41,11 +41,11 @@ TMoveSet EngineMoves(TEngineHarness& harness, const TChessBrd& board) {
 std::string Describe(const TMoveSet& moves) {
   std::string text;
   for (const auto& [from, to] : moves)
-    text += TEngineHarness::Name(from - 1) + TEngineHarness::Name(to - 1) + " ";
+    text += TBoardHarness::Name(from - 1) + TBoardHarness::Name(to - 1) + " ";
   return text;
 }
 
-void ExpectAgreement(TEngineHarness& harness, const TChessBrd& board, const std::string& where) {
+void ExpectAgreement(TBoardHarness& harness, const TChessBrd& board, const std::string& where) {
   const TMoveSet rules = BoardMoves(board);
   const TMoveSet engine = EngineMoves(harness, board);
   EXPECT_EQ(Describe(engine), Describe(rules)) << where;
@@ -62,7 +62,7 @@ constexpr const char* StartFens[] = {
 
 // Seeded random games from the perft positions, played by the board.
 TEST(RulesAgreementTest, AlongRandomGames) {
-  TEngineHarness harness;
+  TBoardHarness harness;
   int positions = 0;
   for (const char* fen : StartFens) {
     for (unsigned walk = 0; walk < 8; ++walk) {
@@ -100,10 +100,10 @@ TEST(RulesAgreementTest, OddPlacements) {
       {"rights without rooks", "Ke1 Nh1 ke8 ra8 bh8", false, AllCastling},
       {"many queens", "Qa1 Qb2 Qc3 Qd4 Qe5 Qf6 Kh1 qa8 qb7 qc6 kh8", true, 0},
   };
-  TEngineHarness harness;
+  TBoardHarness harness;
   for (const TCase& test : cases) {
     TChessBrd board;
-    std::string placement = TEngineHarness::Pieces(test.Pieces);
+    std::string placement = TBoardHarness::Pieces(test.Pieces);
     std::replace(placement.begin(), placement.end(), '.', ' ');
     board.SetPosition(placement);
     board.SetWhiteToMove(test.WhiteToMove);

@@ -49,8 +49,8 @@ TEST(SearchTest, StalemateIsSeenBySearchOnly) {
   TEngineHarness harness;
   TChessThread& engine = harness.Load(TEngineHarness::Pieces("ka8 Qb1 Ke1"), true);
   engine.PrepareEvaluation();
-  engine.GenerateMoves();
-  ASSERT_TRUE(engine.MakeMove(harness.FindMove("b1b6")->Move));
+  engine.Board().GenerateMoves();
+  ASSERT_TRUE(engine.Board().MakeMove(harness.FindMove("b1b6")->Move));
   for (int depth = 1; depth <= 3; ++depth) EXPECT_EQ(engine.Search(-MateScore, MateScore, depth), 0) << depth;
   // At SearchDepth 1 the reply is the quiescence search: the stand-pat score.
   EXPECT_EQ(engine.Quiesce(-MateScore, MateScore), engine.Evaluate());
@@ -81,6 +81,49 @@ TEST(SearchTest, NoLegalMoveKeepsThePreviousMoveAndSaysSo) {
   harness.Load(foolsMate, true);
   harness.Engine->PrepareEvaluation();
   EXPECT_EQ(harness.Engine->Search(-MateScore, MateScore, 2), -MateScore);
+}
+
+// More than a king's worth of material apart, as after many promotions or in a
+// position set up by hand: the side to move still gets a move at every depth,
+// evaluations stay below the mate scores, and mates still count. The mates in
+// two agree with stockfish, for either side to move.
+TEST(SearchTest, HugeMaterialGapStillGivesAMove) {
+  // White's king, nine queens, two rooks, two bishops and two knights packed on
+  // ranks 4 to 1, so that only the outer pieces can move.
+  const std::string army =
+      "NNRK...."
+      "QQQB...."
+      "QQQB...."
+      "QQQR....";
+  const std::string loneKing = TEngineHarness::Pieces("kg8").substr(0, 32) + army;
+  const std::string backRankMate = TEngineHarness::Pieces("kh8 pg7 ph7").substr(0, 32) + army;
+  struct TCase {
+    const char* Why;
+    const std::string& Placement;
+    bool WhiteToMove;
+    const char* Move;  // nullptr: any legal move
+    int Scores[3];     // at depth 1, 2, 3
+  };
+  const TCase cases[] = {
+      {"the lone king to move", loneKing, false, nullptr, {-MaxEvaluation, -MaxEvaluation, -MateScore + 4}},
+      {"the army to move", loneKing, true, nullptr, {MaxEvaluation, MateScore - 3, MateScore - 3}},
+      {"the army mates at once", backRankMate, true, "c4c8", {MateScore - 1, MateScore - 1, MateScore - 1}},
+  };
+  for (const TCase& test : cases) {
+    for (int depth = 1; depth <= 3; ++depth) {
+      TEngineHarness harness;
+      const TSearchResult result = ThinkAt(harness, test.Placement, test.WhiteToMove, depth);
+      EXPECT_TRUE(result.Found) << test.Why << " depth " << depth;
+      EXPECT_EQ(result.Score, test.Scores[depth - 1]) << test.Why << " depth " << depth;
+      if (test.Move) {
+        EXPECT_EQ(result.Move, test.Move) << test.Why << " depth " << depth;
+      }
+      TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove);
+      engine.Board().GenerateMoves();
+      const TMoveEntry* played = harness.FindMove(result.Move);
+      EXPECT_TRUE(played && engine.Board().MakeMove(played->Move)) << test.Why << " depth " << depth;
+    }
+  }
 }
 
 // Two engines from scratch agree on everything, node counts included.
@@ -129,6 +172,77 @@ TEST(SearchTest, KnownResults) {
     EXPECT_EQ(result.Move, test.Move) << test.Position.Name;
     EXPECT_EQ(result.Score, test.Score) << test.Position.Name;
     EXPECT_EQ(result.Nodes, test.Nodes) << test.Position.Name;
+  }
+}
+
+// Moves (with the promotion piece), scores and node counts of fresh engines at
+// every depth, both sides to move, recorded from the engine as it stands: any
+// change to the search, the evaluation or the move order shows here.
+TEST(SearchTest, RecordedFigures) {
+  struct TFigure {
+    const char* Move;
+    int Score;
+    std::uint64_t Nodes;
+  };
+  struct TCase {
+    const char* Name;
+    std::string_view Placement;
+    bool WhiteToMove;
+    std::string_view Castling;
+    std::vector<TFigure> ByDepth;  // depth 1, 2, ...
+  };
+  const auto cpw = [](int index, bool whiteToMove, std::vector<TFigure> byDepth) {
+    const TCpwPosition& position = CpwPositions[index];
+    return TCase{position.Name, position.Placement, whiteToMove, position.Castling, std::move(byDepth)};
+  };
+  // clang-format off
+  const TCase cases[] = {
+      cpw(0, true,  {{"d2d4", 28, 21}, {"d2d4", 0, 93}, {"d2d4", 25, 1006}, {"e2e4", 2, 6475},
+                     {"e2e4", 25, 38336}}),
+      cpw(0, false, {{"d7d5", 28, 21}, {"d7d5", 0, 127}, {"d7d5", 25, 1700}, {"e7e5", 2, 6964},
+                     {"e7e5", 25, 47676}}),
+      cpw(1, true,  {{"e2a6", 44, 12714}, {"e2a6", 44, 26621}, {"e2a6", 8, 80417}, {"e2a6", 8, 307282}}),
+      cpw(1, false, {{"b4c3", 237, 1457}, {"b4c3", 266, 17463}, {"b4c3", 266, 32095}, {"b4c3", 266, 550255}}),
+      cpw(2, true,  {{"b4f4", 187, 19}, {"b4f4", 187, 190}, {"b4f4", 181, 738}, {"b4f4", 164, 3010},
+                     {"b4c4", -33, 26880}}),
+      cpw(2, false, {{"h4g5", 107, 53}, {"h4g5", 92, 174}, {"h4g3", 98, 1067}, {"h4g3", 98, 5681},
+                     {"h4g3", 98, 21280}}),
+      cpw(3, true,  {{"c4c5", -418, 6535}, {"c4c5", -439, 15939}, {"c4c5", -439, 23167},
+                     {"c4c5", -439, 72092}, {"c4c5", -482, 274481}}),
+      cpw(3, false, {{"b2a1q", 1399, 55450}, {"b2a1q", 1399, 74383}, {"b2a1q", 1399, 164301},
+                     {"b2a1q", 1399, 521238}}),
+      cpw(4, true,  {{"d7c8q", 422, 79}, {"d7c8q", 422, 722}, {"d7c8q", 422, 3836}, {"d7c8q", 392, 24740},
+                     {"d7c8q", 407, 135287}}),
+      cpw(4, false, {{"f2d1", 478, 68}, {"f2d1", 478, 551}, {"f2d1", 478, 3525}, {"f2d1", 478, 24554},
+                     {"f2d1", 508, 115757}}),
+      cpw(5, true,  {{"g5f6", 5, 241}, {"c3d5", 47, 1894}, {"c3d5", 47, 5175}, {"c3d5", 47, 108184},
+                     {"c3d5", 46, 351749}}),
+      cpw(5, false, {{"g4f3", 5, 205}, {"c6d4", 47, 2716}, {"c6d4", 47, 6129}, {"c6d4", 47, 109178},
+                     {"c6d4", 46, 354074}}),
+      {"BackRankMate", BackRankMate, true, "",
+                    {{"a1a8", 9999, 18}, {"a1a8", 9999, 54}, {"a1a8", 9999, 397}, {"a1a8", 9999, 1394},
+                     {"a1a8", 9999, 8512}}},
+      {"BackRankMate", BackRankMate, false, "",
+                    {{"g7g5", 97, 6}, {"g7g5", 92, 34}, {"g7g5", 97, 165}, {"g7g5", 93, 1144},
+                     {"g7g5", 98, 4570}}},
+  };
+  // clang-format on
+  for (const TCase& test : cases) {
+    for (std::size_t depth = 1; depth <= test.ByDepth.size(); ++depth) {
+      const TFigure& expected = test.ByDepth[depth - 1];
+      TEngineHarness harness;
+      const TSearchResult result =
+          ThinkAt(harness, test.Placement, test.WhiteToMove, int(depth), test.Castling);
+      const TEngineMove move = harness.Engine->BestMove();
+      const std::string name = result.Move + (move.Promotion ? std::string(1, " nbrq"[move.Promotion]) : "");
+      const auto where = [&] {
+        return testing::Message() << test.Name << (test.WhiteToMove ? " w" : " b") << " depth " << depth;
+      };
+      EXPECT_TRUE(result.Found) << where();
+      EXPECT_EQ(name, expected.Move) << where();
+      EXPECT_EQ(result.Score, expected.Score) << where();
+      EXPECT_EQ(result.Nodes, expected.Nodes) << where();
+    }
   }
 }
 

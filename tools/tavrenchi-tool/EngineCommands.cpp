@@ -2,11 +2,11 @@
 
 #include "chess/Game.h"
 #include "engine/ChessThread.h"
+#include "engine/EngineBoard.h"
 #include "tools/tavrenchi-tool/Commands.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -19,36 +19,34 @@ constexpr int MaxPerftDepth = 10;
 constexpr int MaxSearchDepth = 8;
 
 // The eight board fields the engine reads, copied from a board that read the
-// FEN, and an engine built on them.
+// FEN: the engine board loads from them, and a search engine is built on them.
 class TEngineSession {
  public:
   explicit TEngineSession(const std::string& fen) {
     chess::TGame game;
     std::string error;
     if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
-    std::memcpy(FBoard, game.Position().Board, sizeof FBoard);
-    FWhiteToMove = game.WhiteToMove();
-    FCastlingAllowed = game.CastlingAllowed();
-    FEnPassant = game.EnPassant();
+    FFields.SetPlacement(game.Placement());
+    FFields.WhiteToMove = game.WhiteToMove();
+    FFields.CastlingAllowed = game.CastlingAllowed();
+    FFields.EnPassant = game.EnPassant();
   }
 
+  TBoardRefs Fields() const { return FFields.Refs(); }
   TChessThread& Engine() { return FEngine; }
-  void SetDepth(int depth) { FSearchDepth = depth; }
+  void SetDepth(int depth) { FFields.SearchDepth = depth; }
 
  private:
-  char FBoard[66];
-  bool FWhiteToMove = true;
-  std::uint8_t FCastlingAllowed = 0;
-  std::uint8_t FEnPassant = 0;
-  bool FComputerPlaysWhite = false;
-  bool FComputerPlaysBlack = false;
-  std::atomic<int> FSearchDepth{1};
-  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
-  TChessThread FEngine{TBoardRefs{FBoard, FWhiteToMove, FCastlingAllowed, FEnPassant, FComputerPlaysWhite,
-                                  FComputerPlaysBlack, FSearchDepth, FThinkingPriority},
-                       {},
-                       {}};
+  TBoardFields FFields;
+  TChessThread FEngine{FFields.Refs(), {}, {}};
 };
+
+// Leaves below the session's position, on an engine board of its own.
+std::optional<std::uint64_t> Perft(const TEngineSession& session, int depth) {
+  auto board = std::make_unique<TEngineBoard>();
+  board->LoadPosition(session.Fields());
+  return board->Perft(depth);
+}
 
 int ParseDepth(const std::string& text, int max) {
   const bool digits =
@@ -146,10 +144,8 @@ void PrintRate(const char* what, std::uint64_t count, double seconds, double cpu
 int RunPerft(const Args& args) {
   const auto [depth, fen] = ParseDepthAndFen(args, "perft", MaxPerftDepth);
   auto session = std::make_unique<TEngineSession>(fen);
-  TChessThread& engine = session->Engine();
-  engine.LoadPosition();
   const TStopwatch stopwatch;
-  const std::optional<std::uint64_t> leaves = engine.Perft(depth);
+  const std::optional<std::uint64_t> leaves = Perft(*session, depth);
   const double seconds = stopwatch.Seconds();
   if (!leaves)
     throw UsageError("perft: the lines of this position are too wide for the move list at this depth");
@@ -180,9 +176,8 @@ int RunBench(const Args& args) {
   if (!args.empty()) throw UsageError("usage: bench");
 
   auto session = std::make_unique<TEngineSession>(DepthRuns[0].Fen);
-  session->Engine().LoadPosition();
   const TStopwatch perft;
-  const std::uint64_t leaves = session->Engine().Perft(5).value_or(0);
+  const std::uint64_t leaves = Perft(*session, 5).value_or(0);
   PrintRate("perft start depth 5", leaves, perft.Seconds(), perft.CpuSeconds());
   std::printf("\n");
 

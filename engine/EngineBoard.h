@@ -1,0 +1,146 @@
+#pragma once
+
+#include "engine/BoardRefs.h"
+#include "engine/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+// The engine's own board: the position as integer arrays and bitboards, the
+// move list shared by all plies, the undo stack, pseudo-legal move generation,
+// making and taking back moves, and the attack tests. Loaded from the board
+// component's fields; nothing is ever written back. Every array lives inside
+// the object, so that generating and making moves allocates nothing.
+//
+// Two tables belong to its owner and are only read here: the history counters
+// that score quiet moves, and the piece-square table whose sum over each
+// side's pieces the board keeps up to date for the evaluation.
+class TEngineBoard {
+ public:
+  using THistoryTable = std::int32_t[64][64];
+  using TPieceSquareTable = std::int32_t[2][6][64];
+
+  // A board of its own: quiet moves score 0 and the piece-square sums stay 0.
+  TEngineBoard();
+  TEngineBoard(const THistoryTable& history, const TPieceSquareTable& pieceSquare);
+  TEngineBoard(const TEngineBoard&) = delete;
+  TEngineBoard& operator=(const TEngineBoard&) = delete;
+
+  // Placement, side to move, castling rights and en-passant square, taken as they come.
+  void LoadPosition(const TBoardRefs& board);
+
+  int ColorAt(int square) const { return FColor[square]; }
+  int PieceAt(int square) const { return FPiece[square]; }
+  engine::Bitboard Pieces(int color, int piece) const { return FPieceBits[color][piece]; }
+  int Side() const { return FSide; }
+  int Castle() const { return FCastle; }
+  int HalfMoves() const { return FHalfMoves; }
+  int Ply() const { return FPly; }
+
+  // FPieceSquare summed over the side's pieces; RecountPieceSquareSums after the
+  // owner has changed the table.
+  int PieceSquareSum(int color) const { return FPieceSquareSum[color]; }
+  void RecountPieceSquareSums();
+
+  // Move generation: appends the moves of the side to move at the current ply.
+  void GenerateMoves();
+  void GenerateCaptures();  // captures, en-passant captures and promotion pushes
+  std::span<engine::TMoveEntry> PlyMoves() {
+    return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
+  }
+  std::span<const engine::TMoveEntry> PlyMoves() const {
+    return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
+  }
+  // False where the move list or the stacks end: such a node cannot generate.
+  bool RoomToGenerate() const {
+    return FPly < engine::MaxPly - 1 && FMoveFirst[FPly] + engine::MaxMovesPerPosition <= engine::MaxMoves;
+  }
+
+  // A move generated for this position; false, with nothing changed, if refused.
+  bool MakeMove(engine::TEngineMove move);
+  void UnmakeMove();
+  bool InCheck(int side) const;
+  bool IsAttacked(int square, int side) const;
+  engine::Bitboard CheckAnswers() const;
+  // False only for a move that MakeMove would refuse: neither the king's nor an
+  // en-passant capture, and not reaching one of the answers to the check.
+  bool CanAnswer(engine::TEngineMove move, engine::Bitboard answers) const {
+    return (answers & engine::SquareBit(move.To)) || FPiece[move.From] == engine::King ||
+           (move.Flags & engine::mfEnPassant);
+  }
+
+  // Leaves below the loaded position, counted by making every generated move;
+  // nullopt when the lines are too wide for the move list at that depth.
+  std::optional<std::uint64_t> Perft(int depth);
+
+ private:
+  enum class TGeneration { AllMoves, Captures };
+  template <TGeneration What>
+  void Generate();
+  template <TGeneration What>
+  void GeneratePawnMoves(int square);
+  void GenerateSteps(int square, engine::Bitboard targets);
+  void GenerateSlides(int square);
+  void GenerateSlideCaptures(int square);
+  void GenerateCastling();
+  void GenerateEnPassant();
+  void AddMove(int from, int to, int flags);
+  void AddPromotions(int from, int to, int flags);
+  bool CastlingAllowedNow(int to) const;
+  engine::Bitboard Attackers(int square, int side) const;
+  std::uint64_t CountLeaves(int depth);
+
+  // Board changes that keep the bitboards and the piece-square sums in step.
+  void PutPiece(int square, int color, int piece) {
+    FColor[square] = color;
+    FPiece[square] = piece;
+    FPieceBits[color][piece] |= engine::SquareBit(square);
+    FSideBits[color] |= engine::SquareBit(square);
+    FPieceSquareSum[color] += FPieceSquare[color][piece][square];
+  }
+  void RemovePiece(int square) {
+    const int color = FColor[square];
+    const int piece = FPiece[square];
+    FPieceBits[color][piece] &= ~engine::SquareBit(square);
+    FSideBits[color] &= ~engine::SquareBit(square);
+    FPieceSquareSum[color] -= FPieceSquare[color][piece][square];
+    FColor[square] = engine::Empty;
+    FPiece[square] = engine::Empty;
+  }
+  void MovePiece(int from, int to) {
+    const int color = FColor[from];
+    const int piece = FPiece[from];
+    const engine::Bitboard both = engine::SquareBit(from) | engine::SquareBit(to);
+    FPieceBits[color][piece] ^= both;
+    FSideBits[color] ^= both;
+    FPieceSquareSum[color] += FPieceSquare[color][piece][to] - FPieceSquare[color][piece][from];
+    FColor[to] = color;
+    FPiece[to] = piece;
+    FColor[from] = engine::Empty;
+    FPiece[from] = engine::Empty;
+  }
+
+  const THistoryTable& FHistoryCounts;
+  const TPieceSquareTable& FPieceSquare;
+
+  // The bitboards mirror FColor and FPiece, so that the pieces can be visited
+  // in square order without scanning empty squares.
+  std::int32_t FColor[64];
+  std::int32_t FPiece[64];
+  engine::Bitboard FPieceBits[2][6] = {};
+  engine::Bitboard FSideBits[2] = {};
+  std::int32_t FPieceSquareSum[2] = {};
+  std::int32_t FSide = engine::White;
+  std::int32_t FXSide = engine::Black;
+  std::int32_t FCastle = 0;
+  std::int32_t FEpSquare = engine::NoSquare;
+  std::int32_t FHalfMoves = 0;
+  std::int32_t FPly = 0;
+
+  engine::TMoveEntry FMoves[engine::MaxMoves];
+  std::int32_t FMoveFirst[engine::MaxPly] = {};
+  std::int32_t FMoveLast[engine::MaxPly] = {};
+  engine::TUndoEntry FUndo[engine::MaxPly];
+  bool FPerftOverflow = false;
+};
