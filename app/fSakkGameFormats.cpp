@@ -103,7 +103,7 @@ void TfrmSakk::OpenPgnGame1Click(TObject*) {
   std::error_code status;
   std::ifstream file;
   if (std::filesystem::is_regular_file(path, status)) file.open(path, std::ios::binary);
-  if (!file) {
+  if (!file.is_open()) {
     Application.MessageBox("Cannot open file \"" + path + "\". Not a readable file", "", mfIconError);
     return;
   }

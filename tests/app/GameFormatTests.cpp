@@ -141,15 +141,18 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
     std::string Message;
   } cases[] = {
       {WriteFile("bad.pgn", "1. e4 e5 2. Nf6 *"), "",
-       ": Cannot read a game from \"" + Path("bad.pgn") + "\": move 2. Nf6: no legal move matches it"},
-      {Path("missing.pgn"), "", ": Cannot open file \"" + Path("missing.pgn") + "\". Not a readable file"},
-      {fifo, "", ": Cannot open file \"" + fifo + "\". Not a readable file"},
+       "Tavrenchi Chess: Cannot read a game from \"" + Path("bad.pgn") +
+           "\": move 2. Nf6: no legal move matches it"},
+      {Path("missing.pgn"), "",
+       "Tavrenchi Chess: Cannot open file \"" + Path("missing.pgn") + "\". Not a readable file"},
+      {fifo, "", "Tavrenchi Chess: Cannot open file \"" + fifo + "\". Not a readable file"},
       {"", "1. e4 e5 2. Nf6 *",
-       ": Cannot read \"1. e4 e5 2. Nf6 *\" as a game or position: move 2. Nf6: no legal move matches it"},
+       "Tavrenchi Chess: Cannot read \"1. e4 e5 2. Nf6 *\" as a game or position: move 2. Nf6: no legal move "
+       "matches it"},
       // A position's text: the FEN reader's reason follows.
       {"", "8/8/8/8/8/8/8/8 x - - 0 1",
-       ": Cannot read \"8/8/8/8/8/8/8/8 x - - 0 1\" as a game or position: "},
-      {"", "   ", ": The clipboard holds no text to read as a game or position."},
+       "Tavrenchi Chess: Cannot read \"8/8/8/8/8/8/8/8 x - - 0 1\" as a game or position: "},
+      {"", "   ", "Tavrenchi Chess: The clipboard holds no text to read as a game or position."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Path + c.Text);

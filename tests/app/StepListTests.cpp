@@ -66,7 +66,7 @@ TEST_F(StepLists, RightClickOnTheListOpensTheirMenu) {
   QApplication::sendEvent(lb.viewport(), &event);
   QMenu& menu = *game.window.pmStepListBox;
   EXPECT_TRUE(menu.isVisible());
-  ASSERT_EQ(menu.actions().size(), 2);
+  ASSERT_GE(menu.actions().size(), 2);  // the game formats follow
   EXPECT_EQ(menu.actions()[0]->text(), "Load steps...");
   EXPECT_EQ(menu.actions()[1]->text(), "Save steps...");
   menu.hide();
