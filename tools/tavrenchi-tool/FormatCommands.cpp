@@ -65,8 +65,10 @@ int RunPgn(const Args& args) {
   const std::string error = chess::ReadPgn(args[0] == "-" ? std::cin : file, read);
   if (!error.empty()) throw UsageError(error);
   std::string moves;
-  for (const chess::TMove& move : read.Game.RecordedMoves())
-    moves += (moves.empty() ? "" : " ") + chess::LongName(move);
+  for (const chess::TMove& move : read.Game.RecordedMoves()) {
+    if (!moves.empty()) moves += ' ';
+    moves += chess::LongName(move);
+  }
   std::printf("%s\n%s\n", moves.c_str(),
               chess::WriteFen(read.Game.Position(), read.Game.MoveNumber()).c_str());
   return 0;
