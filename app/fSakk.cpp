@@ -48,6 +48,7 @@ TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCa
   SetUpStepLists();
   SetUpTimers();
   WireEvents();
+  SetUpAccess();
   new TActivationWatch(this, [this] { FormActivate(this); });  // owned by the window
 }
 

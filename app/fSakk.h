@@ -75,6 +75,7 @@ class TfrmSakk : public QWidget {
   void SetUpStepLists();
   void SetUpTimers();
   void WireEvents();
+  void SetUpAccess();
   TBmpButton* CreateButton(const char* picture, QRect bounds, TColor transparent);
 
   void ChooseSide(bool PlayWhite);

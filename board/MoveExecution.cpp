@@ -73,6 +73,7 @@ bool TChessBrd::ExecuteMove(Square from, Square to) {
   if (!IsLegalMove(from, to)) return false;
   // The record ends at move 256: no move may lead past it.
   if (!FWhiteToMove && FCurrentMove >= kRecordMoves) return false;
+  const std::string before = Position();
 
   RecordHalfMove(from, to);
   DrawSquare(from);
@@ -125,6 +126,7 @@ bool TChessBrd::ExecuteMove(Square from, Square to) {
   // uncovered by a pawn taken en passant counts like any other.
   const bool check = WhiteInCheckAfter(to, to) || BlackInCheckAfter(to, to);
   const bool canMove = HasLegalMove();
+  AnnounceMove(before, from, to, check, canMove);
   bool draw = false;
   if (check) {
     Fire(OnCheck, this, from, to);
