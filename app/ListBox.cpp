@@ -96,3 +96,14 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 void TListBox::contextMenuEvent(QContextMenuEvent* event) {
   if (PopupMenu) PopupMenu->popup(event->globalPos());
 }
+
+// Qt's list view tells screen readers that its current line has the focus
+// even when the focus is elsewhere, as on every refresh after a move; only a
+// list with the focus says so here.
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}

@@ -26,7 +26,7 @@ void TfrmSakk::SetUpAccess() {
   const auto shortcut = [this](QKeySequence keys, void (TfrmSakk::*handler)(TObject*), TObject* sender) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, handler, sender] {
       // Nothing acts while the computer's move is being executed.
-      if (!ChessBrd1->EngineReportWaiting()) (this->*handler)(sender);
+      if (!ChessBrd1->InEngineHandOff()) (this->*handler)(sender);
     });
   };
   shortcut(QKeySequence::New, &TfrmSakk::RzBmpButton3Click, bNewGame);

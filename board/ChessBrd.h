@@ -317,6 +317,8 @@ class TChessBrd : public TGraphicControl {
   // The text of a move being typed, and the field under the board showing it.
   const std::string& TypedMove() const { return FTyped; }
   QLabel* TypedMoveField() const { return FTypedField; }
+  // The engine's move or idle report is being run: no key acts meanwhile.
+  bool InEngineHandOff() const { return FInHandOff; }
   // The last sentence told to screen readers.
   const std::string& Announcement() const { return FAnnouncement; }
   // The player's move, made as a drop makes it. A promotion letter other

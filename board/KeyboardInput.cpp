@@ -44,7 +44,7 @@ void TChessBrd::MoveCursor(Square s) {
 }
 
 void TChessBrd::keyPressEvent(QKeyEvent* event) {
-  if (EngineReportWaiting()) return;
+  if (InEngineHandOff()) return;
   const int key = event->key();
   // Space and Enter on the board are clicks of it.
   const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
