@@ -101,7 +101,7 @@ TEST(Accessibility, EachMoveIsSaidOnTheStatusLine) {
   const SpokenCase cases[] = {
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4", "White pawn e2 to e4"},
       {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1", "g8f6", "Black knight g8 to f6"},
-      {"rnbqkbnr/pppp1ppp/8/8/8/5Q2/PPPPKPPP/RNB2BNR b kq - 0 1", "d8f6", "Black queen d8 takes f6, check"},
+      {"rnbqkbnr/pppp1ppp/5Q2/8/8/8/PPPPPKPP/RNB2BNR b kq - 0 1", "d8f6", "Black queen d8 takes f6, check"},
       {"4k3/8/5Q2/8/8/8/8/4K1n1 b - - 0 1", "g1f3", "Black knight g1 to f3, check"},
       {"4k3/8/8/8/8/5N2/8/4K2n w - - 0 1", "f3h2", "White knight f3 to h2"},
       {"4k3/8/8/3p4/4B3/8/8/4K3 w - - 0 1", "e4d5", "White bishop e4 takes d5"},
