@@ -29,9 +29,9 @@ void TfrmSakk::SetUpAccess() {
       if (!ChessBrd1->InEngineHandOff()) (this->*handler)(sender);
     });
   };
-  shortcut(QKeySequence::New, &TfrmSakk::RzBmpButton3Click, bNewGame);
-  shortcut(QKeySequence::Undo, &TfrmSakk::bUndoClick, bUndo);
-  shortcut(QKeySequence::Quit, &TfrmSakk::RzBmpButton6Click, RzBmpButton6);
+  shortcut(Qt::CTRL | Qt::Key_N, &TfrmSakk::RzBmpButton3Click, bNewGame);
+  shortcut(Qt::CTRL | Qt::Key_Z, &TfrmSakk::bUndoClick, bUndo);
+  shortcut(Qt::CTRL | Qt::Key_Q, &TfrmSakk::RzBmpButton6Click, RzBmpButton6);
   shortcut(Qt::Key_Plus, &TfrmSakk::RzBmpButton1Click, RzBmpButton1);
   shortcut(Qt::Key_Minus, &TfrmSakk::RzBmpButton2Click, RzBmpButton2);
 }
