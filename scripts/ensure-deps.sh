@@ -8,7 +8,7 @@ set -euo pipefail
 # reads it with pyatspi.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   stockfish fonts-dejavu-core clang-format git
-  xvfb xauth dbus dbus-x11 at-spi2-core python3-pyatspi libqt6gui6 "$@")
+  xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 "$@")
 
 missing=()
 for package in "${packages[@]}"; do
