@@ -1,9 +1,12 @@
 #include "app/ListBox.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,7 @@ void TListBox::SetItemHeight(int height) {
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
+  if (std::exchange(FFocusShown, false)) viewport()->update();
   // A right click opens the menu and leaves the selection alone.
   if (event->button() == Qt::RightButton) return;
   QListWidget::mousePressEvent(event);
@@ -106,4 +110,24 @@ void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& pre
   } else {
     QAbstractItemView::currentChanged(current, previous);
   }
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  FFocusShown = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  FFocusShown = false;
+  viewport()->update();
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!FFocusShown) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }
