@@ -6,7 +6,6 @@
 #include <QShortcut>
 
 void TfrmSakk::SetUpAccess() {
-  ChessBrd1->setAccessibleName("Chess board");
   ld->setAccessibleName("Level");
   RzBmpButton1->setAccessibleName("Level up");
   RzBmpButton2->setAccessibleName("Level down");

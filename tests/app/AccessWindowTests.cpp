@@ -133,6 +133,11 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
   EXPECT_EQ(w.ld->Text(), "3");
   Press(Qt::Key_Minus);
   EXPECT_EQ(w.ld->Text(), "2");
+  Press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.ld->Text(), "3");
+  Press(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w.ld->Text(), "2");
+
   // Within a typed move, minus is part of the move.
   QTest::keyClicks(&game.board, "e2");
   Press(Qt::Key_Minus);

@@ -19,7 +19,8 @@ from gi.repository import GLib
 
 START = ["rnbqkbnr", "pppppppp", "", "", "", "", "PPPPPPPP", "RNBQKBNR"]
 KINDS = {"p": "pawn", "n": "knight", "b": "bishop", "r": "rook", "q": "queen", "k": "king"}
-KEYS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20}
+KEYS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20, "plus": 0x2B,
+        "minus": 0x2D}
 
 
 class Failure(Exception):
@@ -122,6 +123,16 @@ def run():
     pyatspi.Registry.generateMouseEvent(x + 5, y + 5, "b1c")
     wait_for("the board's focus", lambda: board.getState().contains(pyatspi.STATE_FOCUSED))
     wait_for("the cursor's cell a1 focused", lambda: focused_cells(board) == ["a1, white rook"])
+
+    # Plus and minus set the level, as the keyboard types them (plus with Shift
+    # on most layouts); the display reads as its label and digit.
+    level = find_role(frame, "label", "Level 2")
+    if level is None:
+        raise Failure("no level display reading Level 2")
+    press("plus")
+    wait_for("Level 3", lambda: level.name == "Level 3")
+    press("minus")
+    wait_for("Level 2 again", lambda: level.name == "Level 2")
 
     def walk(steps):
         """Arrow keys, each followed by the focus on the cell it leads to."""
