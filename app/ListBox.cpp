@@ -1,9 +1,12 @@
 #include "app/ListBox.h"
 
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,7 @@ void TListBox::SetItemHeight(int height) {
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event) {
+  if (std::exchange(FFocusShown, false)) viewport()->update();
   // A right click opens the menu and leaves the selection alone.
   if (event->button() == Qt::RightButton) return;
   QListWidget::mousePressEvent(event);
@@ -95,4 +99,35 @@ void TListBox::keyPressEvent(QKeyEvent* event) {
 
 void TListBox::contextMenuEvent(QContextMenuEvent* event) {
   if (PopupMenu) PopupMenu->popup(event->globalPos());
+}
+
+// Qt's list view tells screen readers that its current line has the focus
+// even when the focus is elsewhere, as on every refresh after a move; only a
+// list with the focus says so here.
+void TListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  if (hasFocus()) {
+    QListWidget::currentChanged(current, previous);
+  } else {
+    QAbstractItemView::currentChanged(current, previous);
+  }
+}
+
+void TListBox::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  FFocusShown = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  viewport()->update();
+}
+
+void TListBox::focusOutEvent(QFocusEvent* event) {
+  QListWidget::focusOutEvent(event);
+  FFocusShown = false;
+  viewport()->update();
+}
+
+void TListBox::paintEvent(QPaintEvent* event) {
+  QListWidget::paintEvent(event);
+  if (!FFocusShown) return;
+  QPainter painter(viewport());
+  painter.setPen(palette().color(QPalette::Text));
+  painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
 }

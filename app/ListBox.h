@@ -15,7 +15,8 @@ class QMenu;
 //
 // OnClick fires only when the user changes the selection, by a click on a line
 // or from the keyboard; selecting from the program never fires it. A right
-// click opens PopupMenu, when there is one.
+// click opens PopupMenu, when there is one. A focus that Tab brought shows as
+// a frame in the text colour; a click puts it away.
 class TListBox : public QListWidget {
  public:
   explicit TListBox(QWidget* parent = nullptr);
@@ -36,7 +37,12 @@ class TListBox : public QListWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   int FItemHeight = 16;
+  bool FFocusShown = false;
 };

@@ -49,6 +49,7 @@ TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCa
   SetUpGameFormats();
   SetUpTimers();
   WireEvents();
+  SetUpAccess();
   new TActivationWatch(this, [this] { FormActivate(this); });  // owned by the window
 }
 

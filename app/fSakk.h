@@ -88,6 +88,7 @@ class TfrmSakk : public QWidget {
   void SetUpGameFormats();
   void SetUpTimers();
   void WireEvents();
+  void SetUpAccess();
   TBmpButton* CreateButton(const char* picture, QRect bounds, TColor transparent);
 
   void ChooseSide(bool PlayWhite);

@@ -15,6 +15,7 @@ TChessBrd::TChessBrd(QWidget* parent) : TGraphicControl(parent) {
   SetBounds(0, 0, 8 * FSizeOfSquare + 2 * FSizeOfBorder, 8 * FSizeOfSquare + 2 * FSizeOfBorder);
   ResetGame();
   if (!Designing()) CreateEngineThread();
+  InitAccess();
 }
 
 // The thread reads our fields; it must be gone before they are.

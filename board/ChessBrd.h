@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class TChessThread;
 
 // The chess board component: a game of the rules library (position, game
@@ -267,4 +268,79 @@ class TChessBrd : public TGraphicControl {
   bool FResizable = false;
   int FResizeMinSize = 100;
   int FResizeMaxSize = 1000;
+
+  // === Click, keyboard and screen-reader access ===================================
+  // Selection.cpp, ClickInput.cpp, KeyboardInput.cpp, AccessMarks.cpp,
+  // Accessibility.cpp, MoveAnnouncement.cpp. A click on a piece of the player
+  // to move selects it and a click on a square it may go to plays the move;
+  // the keyboard moves a cursor square, selects and plays alike, and reads
+  // typed moves; the board is an accessible table of its 64 squares and
+  // announces every move in words.
+ public:
+  // The selected piece's square; None when nothing is selected.
+  Square Selected() const;
+  // The square under the keyboard cursor.
+  Square CursorSquare() const;
+  // The cursor is framed: the board has the focus and the keyboard is in use.
+  bool CursorShown() const;
+  // The text of a move being typed, and the field under the board showing it.
+  const std::string& TypedMove() const { return FTyped; }
+  QLabel* TypedMoveField() const { return FTypedField; }
+  // The engine's move or idle report is being run: no key acts meanwhile.
+  bool InEngineHandOff() const { return FInHandOff; }
+  // The last sentence told to screen readers.
+  const std::string& Announcement() const { return FAnnouncement; }
+  // The player's move, made as a drop makes it. A promotion letter other
+  // than 0 chooses the piece a pawn becomes.
+  bool PlayerMove(Square from, Square to, char promotion = 0);
+  // The screen cell (column, row from the top left) of a square, and back.
+  QPoint ScreenCell(Square s) const;
+  Square SquareAtCell(int column, int row) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void DoStartDrag() override;
+
+ private:
+  void InitAccess();
+  bool IsPlayersPiece(Square s) const;
+  void Select(Square s);
+  // The selected piece may go to s now.
+  bool IsTargetOfSelected(Square s) const;
+  // A click or Space on s: plays the selected piece there, or selects or
+  // unselects; true when a move was tried.
+  bool ActivateSquare(Square s);
+  // A move made by a click or a key ends as a drop ends, with OnEndDrag.
+  void EndMoveAsDrop(Square to);
+  bool PressForMove(TMouseButton button, Square s);
+  void ClickedPiece(Square s);
+  void MoveCursor(Square s);
+  bool TypeMoveKey(const QKeyEvent* event);
+  bool IsMoveCharacter(const QKeyEvent* event) const;
+  void PlayTypedMove();
+  void ShowTypedMove(const std::string& reason = {});
+  QRect SquareRect(Square s) const;
+  // The square is shown again with its frames.
+  void UpdateSquare(Square s);
+  void AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove);
+  void Announce(const std::string& sentence);
+  void TellAccessibleCells();
+  void TellAccessibleFocus();
+  void TellAccessibleSelection(Square s, bool selected);
+
+  Square FSelected = None;
+  Square FCursor = None;  // None: the bottom-left square of the screen
+  bool FKeyboardInUse = false;
+  TMouseButton FPressButton = mbLeft;
+  std::string FTyped;
+  QLabel* FTypedField = nullptr;
+  std::string FAnnouncement;
+  // The squares' letters in screen order and the cursor's cell, as screen
+  // readers were last told them.
+  std::string FToldCells;
+  int FToldCursorCell = -1;
 };

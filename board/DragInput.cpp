@@ -8,6 +8,7 @@
 
 void TChessBrd::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TGraphicControl::MouseDown(button, shift, x, y);
+  if (PressForMove(button, SquareAtPoint(x, y))) return;
   const Square s = SquareAtPoint(x, y);
   if (s == None || PieceOn(s) == ' ') return;
   FDragFrom = s;
@@ -70,6 +71,7 @@ void TChessBrd::DragCanceled() {
   EndDragImage();
   DrawPiece(FDragFrom, PieceOn(FDragFrom));
   if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
+  if (DragWasClick()) ClickedPiece(FDragFrom);
 }
 
 // Another control took the drop: we get neither a drop nor a cancel, yet the

@@ -21,7 +21,8 @@ void Fire(const Event& event, Args&&... args) {
 
 class TChessBrd::TMoveView final : public chess::TMoveListener {
  public:
-  explicit TMoveView(TChessBrd& board) : FChessBrd(board) {}
+  TMoveView(TChessBrd& board, Square from, Square to)
+      : FChessBrd(board), FBefore(board.Position()), FFrom(from), FTo(to) {}
 
   // The piece leaves its square; a move the user has just dropped is not
   // glided, any other is while AnimateMoves holds.
@@ -45,30 +46,59 @@ class TChessBrd::TMoveView final : public chess::TMoveListener {
     Fire(FChessBrd.OnPromotion, &FChessBrd, from, to, piece);
   }
   void Castle(Square from, Square to) override { Fire(FChessBrd.OnCastle, &FChessBrd, from, to); }
-  void Check(Square from, Square to) override { Fire(FChessBrd.OnCheck, &FChessBrd, from, to); }
+  void Check(Square from, Square to) override {
+    Announce(true, FChessBrd.FGame.HasLegalMove());
+    Fire(FChessBrd.OnCheck, &FChessBrd, from, to);
+  }
   // The game is over only for a board that announces it.
   void Mate(Square from, Square to) override {
     if (!FChessBrd.OnMate) return;
     FChessBrd.FGameOver = true;
     Fire(FChessBrd.OnMate, &FChessBrd, from, to);
   }
-  void StaleMate(Square from, Square to) override { Fire(FChessBrd.OnStaleMate, &FChessBrd, from, to); }
-  void NoMatingMaterial() override { Fire(FChessBrd.OnNoMatingMaterial, &FChessBrd); }
-  void ThreefoldPosition() override { Fire(FChessBrd.OnThreefoldPosition, &FChessBrd); }
+  void StaleMate(Square from, Square to) override {
+    Announce(false, false);
+    Fire(FChessBrd.OnStaleMate, &FChessBrd, from, to);
+  }
+  // Past Check and StaleMate, the move neither checks nor stalemates.
+  void NoMatingMaterial() override {
+    Announce(false, true);
+    Fire(FChessBrd.OnNoMatingMaterial, &FChessBrd);
+  }
+  void ThreefoldPosition() override {
+    Announce(false, true);
+    Fire(FChessBrd.OnThreefoldPosition, &FChessBrd);
+  }
   void Draw() override {
+    Announce(false, true);
     if (!FChessBrd.OnDraw) return;
     FChessBrd.FGameOver = true;
     Fire(FChessBrd.OnDraw, &FChessBrd);
   }
-  void MoveDone() override { Fire(FChessBrd.OnPaint, &FChessBrd); }
+  void MoveDone() override {
+    Announce(false, true);
+    Fire(FChessBrd.OnPaint, &FChessBrd);
+  }
 
  private:
+  // The move in words, once, before the first event whose message box would
+  // otherwise speak first.
+  void Announce(bool check, bool canMove) {
+    if (FAnnounced) return;
+    FAnnounced = true;
+    FChessBrd.AnnounceMove(FBefore, FFrom, FTo, check, canMove);
+  }
+
   TChessBrd& FChessBrd;
+  const std::string FBefore;
+  const Square FFrom;
+  const Square FTo;
+  bool FAnnounced = false;
 };
 
 bool TChessBrd::ExecuteMove(Square from, Square to) {
   FGameOver = false;
-  TMoveView view(*this);
+  TMoveView view(*this, from, to);
   return FGame.ExecuteMove(from, to, view);
 }
 
@@ -81,6 +111,6 @@ bool TChessBrd::UserMove(Square from, Square to) {
 }
 
 void TChessBrd::PromotePawn(Square s) {
-  TMoveView view(*this);
+  TMoveView view(*this, s, s);  // draws the square; PromotePawn tells no event
   FGame.PromotePawn(s, view);
 }

@@ -1,7 +1,10 @@
 #include "platform/BmpButton.h"
 
+#include "platform/ControlAccessibility.h"
 #include "platform/GraphicControl.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,7 +25,11 @@ QImage Masked(const TBitmap& bitmap, TColor transparent) {
 
 }  // namespace
 
-TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent) { SetCursor(crHandPoint); }
+TBmpButton::TBmpButton(QWidget* parent) : QWidget(parent) {
+  SetCursor(crHandPoint);
+  setFocusPolicy(Qt::TabFocus);
+  InstallControlAccessibility();
+}
 
 void TBmpButton::SetBitmapUp(const TBitmap& bitmap) {
   FBitmapUp.Assign(&bitmap);
@@ -64,6 +71,10 @@ void TBmpButton::SetDown(bool down) {
     }
   }
   update();
+  QAccessible::State changed;
+  changed.checked = changed.pressed = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TBmpButton::SetCursor(TCursor cursor) {
@@ -85,11 +96,16 @@ const QImage& TBmpButton::Face() const {
   return FFaceUp;
 }
 
+// The focus frame is black with white inside, to show on any picture.
 void TBmpButton::paintEvent(QPaintEvent*) {
-  const QImage& face = Face();
-  if (face.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, face);
+  const QImage& face = Face();
+  if (!face.isNull()) painter.drawImage(0, 0, face);
+  if (!hasFocus()) return;
+  painter.setPen(Qt::black);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  painter.setPen(Qt::white);
+  painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 
 void TBmpButton::SetHeldInside(bool inside) {
@@ -113,9 +129,24 @@ void TBmpButton::mouseReleaseEvent(QMouseEvent* event) {
   FHeld = false;
   const bool clicked = FHeldInside;
   SetHeldInside(false);
-  if (!clicked) return;
+  if (clicked) Click();
+}
+
+void TBmpButton::Click() {
   Latch();
   if (OnClick) OnClick(this);
+}
+
+void TBmpButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Click();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void TBmpButton::Latch() {

@@ -15,6 +15,9 @@
 // button: a click latches it down and releases the buttons of the same group
 // under the same parent; with AllowAllUp a click on a latched button releases
 // it. OnClick fires on every click (left press and release inside).
+//
+// Tab reaches the button (a mouse click does not focus it); Space or Enter
+// clicks it, and a frame shows the focus.
 class TBmpButton : public QWidget {
  public:
   explicit TBmpButton(QWidget* parent = nullptr);
@@ -38,6 +41,9 @@ class TBmpButton : public QWidget {
   TCursor Cursor() const { return FCursor; }
   void SetCursor(TCursor cursor);
 
+  // A click from the keyboard or an assistive tool, as one of the mouse.
+  void Click();
+
   TNotifyEvent OnClick;
 
  protected:
@@ -45,6 +51,7 @@ class TBmpButton : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const QImage& Face() const;

@@ -170,6 +170,7 @@ class DragController : public QObject {
     QPointer<TGraphicControl> source = FSource;
     QPointer<TGraphicControl> target = FTarget;
     const bool accepted = drop && FStarted && FAccepted && target;
+    const bool clicked = drop && !FStarted;
     QWidget* window = source->window();
     Reset();
     if (accepted) {
@@ -178,7 +179,7 @@ class DragController : public QObject {
       if (source) source->NotifyEndDrag(target, at.x(), at.y());
     } else {
       const QPoint at = source->mapFrom(window, pos);
-      source->NotifyDragCanceled();
+      source->NotifyDragCanceled(clicked);
       if (source) source->NotifyEndDrag(nullptr, at.x(), at.y());
     }
   }

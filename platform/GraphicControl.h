@@ -86,7 +86,10 @@ class TGraphicControl : public QWidget {
     DragOver(source, x, y, state, accept);
   }
   void NotifyDragDrop(TObject* source, int x, int y) { DragDrop(source, x, y); }
-  void NotifyDragCanceled() { DragCanceled(); }
+  void NotifyDragCanceled(bool clicked) {
+    FDragWasClick = clicked;
+    DragCanceled();
+  }
   void NotifyEndDrag(TObject* target, int x, int y) { DoEndDrag(target, x, y); }
 
  protected:
@@ -103,6 +106,9 @@ class TGraphicControl : public QWidget {
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
   virtual void DragCanceled() {}
+  // Within DragCanceled: the button came up before the pointer passed the drag
+  // distance, so the drag was a click.
+  bool DragWasClick() const { return FDragWasClick; }
   virtual void DoStartDrag();
   virtual void DoEndDrag(TObject* target, int x, int y);
 
@@ -132,4 +138,5 @@ class TGraphicControl : public QWidget {
   bool FLeftDown = false;
   bool FClickPending = false;  // a left press on us awaits its release
   bool FLeftUpFaked = false;   // BeginDrag released the left button already
+  bool FDragWasClick = false;
 };

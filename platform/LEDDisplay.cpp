@@ -1,5 +1,8 @@
 #include "platform/LEDDisplay.h"
 
+#include "platform/ControlAccessibility.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,11 +62,13 @@ QRect SegmentRect(const DigitMetrics& m, QPoint origin, int segment) {
 
 }  // namespace
 
-TLEDDisplay::TLEDDisplay(QWidget* parent) : QWidget(parent) {}
+TLEDDisplay::TLEDDisplay(QWidget* parent) : QWidget(parent) { InstallControlAccessibility(); }
 
 void TLEDDisplay::SetText(const std::string& text) {
   FText = text;
   update();
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TLEDDisplay::SetBackColor(TColor color) {

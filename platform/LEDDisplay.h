@@ -8,7 +8,8 @@
 
 // A row of seven-segment digits, centred in the control and scaled to its
 // height, on a plain background without border. Digits and "-" light their
-// segments; any other character shows all segments unlit.
+// segments; any other character shows all segments unlit. Screen readers read
+// the accessible name followed by the digits, e.g. "Level 2".
 class TLEDDisplay : public QWidget {
  public:
   explicit TLEDDisplay(QWidget* parent = nullptr);

@@ -3,8 +3,12 @@
 # Usage: scripts/ensure-deps.sh [extra-package...]
 set -euo pipefail
 
+# The screen-reader test runs the game on a virtual X display (Qt's xcb platform
+# is in libqt6gui6) with a private session bus and the AT-SPI registry, and
+# reads it with pyatspi.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  stockfish pgn-extract python3 fonts-dejavu-core clang-format git "$@")
+  stockfish pgn-extract python3 fonts-dejavu-core clang-format git
+  xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 "$@")
 
 missing=()
 for package in "${packages[@]}"; do

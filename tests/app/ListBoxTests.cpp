@@ -53,4 +53,32 @@ TEST(ListBox, KeepsEveryByteOfALine) {
   EXPECT_EQ(lb.Items(), std::vector<std::string>{line});
 }
 
+// The focus that Tab brings is framed in the text colour; a click's is not.
+TEST(ListBox, FramesAFocusThatTabBrought) {
+  QWidget window;
+  auto* lb = new TListBox(&window);
+  lb->setGeometry(10, 10, 131, 157);
+  QPalette palette = lb->palette();
+  palette.setColor(QPalette::Base, QColor(27, 51, 111));
+  palette.setColor(QPalette::Text, Qt::white);
+  lb->setPalette(palette);
+  lb->SetItems({"1. E2-E4"});
+  window.show();
+  window.activateWindow();
+  const auto corner = [&] { return lb->viewport()->grab().toImage().pixel(0, 100); };
+  // The window's activation gives the list the focus first.
+  ASSERT_TRUE(RunUntil([&] { return lb->hasFocus(); }));
+  EXPECT_EQ(corner(), qRgb(27, 51, 111));
+  lb->clearFocus();
+  lb->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(corner(), qRgb(255, 255, 255));
+  Click(lb->viewport(), {60, 100});
+  EXPECT_EQ(corner(), qRgb(27, 51, 111));
+  lb->clearFocus();
+  lb->setFocus(Qt::BacktabFocusReason);
+  EXPECT_EQ(corner(), qRgb(255, 255, 255));
+  lb->clearFocus();
+  EXPECT_EQ(corner(), qRgb(27, 51, 111));
+}
+
 }  // namespace

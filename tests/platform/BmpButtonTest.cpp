@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <memory>
@@ -164,6 +167,51 @@ TEST_F(BmpButtons, TransparentColourShowsTheParent) {
   EXPECT_EQ(PixelOf(shown, QPoint(33, 25)), kParentColor);
   EXPECT_EQ(PixelOf(shown, QPoint(44, 25)), kUpColor);
   EXPECT_EQ(PixelOf(shown, QPoint(45, 25)), kKey + 1);
+}
+
+// Tab reaches the button but a click does not focus it; Space and Enter
+// click it; the focus shows as a black frame with white inside.
+TEST_F(BmpButtons, TheKeyboardFocusesAndClicksIt) {
+  TBmpButton* button = Make(1);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  EXPECT_EQ(button->focusPolicy(), Qt::TabFocus);
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+  }
+  EXPECT_EQ(clicks, 3);
+  EXPECT_TRUE(button->Down()) << "latched, released, latched again";
+
+  parent.show();
+  parent.activateWindow();
+  button->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(button->hasFocus());
+  const QImage shown = button->grab().toImage();
+  EXPECT_EQ(PixelOf(shown, QPoint(0, 0)), RGB(0, 0, 0));
+  EXPECT_EQ(PixelOf(shown, QPoint(1, 1)), RGB(255, 255, 255));
+  EXPECT_EQ(PixelOf(shown, QPoint(5, 5)), kLatchedColor);
+}
+
+// Screen readers see a button; a latching one is checked and pressed while
+// down, and their press action clicks it.
+TEST_F(BmpButtons, ScreenReadersSeeAButtonAndItsLatchedState) {
+  TBmpButton* plain = Make(0);
+  TBmpButton* latching = Make(1);
+  latching->setAccessibleName("White");
+  int clicks = 0;
+  latching->OnClick = [&](TObject*) { ++clicks; };
+  QAccessibleInterface* plainFace = QAccessible::queryAccessibleInterface(plain);
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(latching);
+  EXPECT_EQ(plainFace->role(), QAccessible::Button);
+  EXPECT_FALSE(plainFace->state().checkable);
+  EXPECT_EQ(face->text(QAccessible::Name), "White");
+  EXPECT_TRUE(face->state().checkable);
+  EXPECT_FALSE(face->state().checked || face->state().pressed);
+  face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(face->state().checked && face->state().pressed);
 }
 
 }  // namespace

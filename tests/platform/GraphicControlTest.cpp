@@ -56,7 +56,9 @@ class Source : public TGraphicControl {
     TGraphicControl::MouseDown(button, shift, x, y);
     if (dragOnPress) BeginDrag(false);
   }
-  void DragCanceled() override { log->push_back("source canceled"); }
+  void DragCanceled() override {
+    log->push_back(DragWasClick() ? "source canceled by a click" : "source canceled");
+  }
 };
 
 // A source at the left, an accepting and a refusing control at the right,
@@ -126,8 +128,8 @@ TEST_F(DragTest, ReleaseBeforeTheThresholdCancels) {
   EXPECT_TRUE(source.Dragging());
   input.Move(&source, {21, 20});
   input.Release(&source, {21, 20});
-  EXPECT_EQ(log, (Log{"source down 20,20 held", "source click", "source up 20,20", "source canceled",
-                      "source end on none 21,20"}));
+  EXPECT_EQ(log, (Log{"source down 20,20 held", "source click", "source up 20,20",
+                      "source canceled by a click", "source end on none 21,20"}));
   EXPECT_FALSE(source.Dragging());
 }
 
@@ -175,6 +177,14 @@ TEST_F(DragTest, EscapeCancelsAndTheLaterReleaseIsSwallowed) {
   log.clear();
   input.Release(&accepting, {30, 40});
   EXPECT_EQ(log, Log{});
+}
+
+// Escape before the threshold cancels too, but that is no click.
+TEST_F(DragTest, EscapeBeforeTheThresholdCancelsWithoutAClick) {
+  input.Press(&source, {20, 20});
+  log.clear();
+  input.Key(Qt::Key_Escape);
+  EXPECT_EQ(log, (Log{"source canceled", "source end on none 20,20"}));
 }
 
 TEST_F(DragTest, LosingTheWindowCancels) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 
 #include <set>
@@ -74,6 +75,18 @@ TEST(LEDDisplay, NoTextShowsOnlyTheBackground) {
   const QImage shown = display.grab().toImage();
   for (int y = 0; y < shown.height(); ++y)
     for (int x = 0; x < shown.width(); ++x) ASSERT_EQ(shown.pixel(x, y), qRgb(0, 0, 128)) << x << "," << y;
+}
+
+// Screen readers read the label and the digits shown.
+TEST(LEDDisplay, ScreenReadersReadItsLabelAndDigits) {
+  TLEDDisplay display;
+  display.setAccessibleName("Level");
+  display.SetText("2");
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&display);
+  EXPECT_EQ(face->text(QAccessible::Name), "Level 2");
+  display.SetText("8");
+  EXPECT_EQ(face->text(QAccessible::Name), "Level 8");
+  EXPECT_EQ(face->text(QAccessible::Value), "8");
 }
 
 }  // namespace

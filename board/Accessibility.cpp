@@ -1,0 +1,243 @@
+#include "board/Accessibility.h"
+
+#include "board/ChessBrd.h"
+#include "board/MoveAnnouncement.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+QString CellName(const TChessBrd& board, Square s) {
+  return QString::fromStdString(SquareName(s) + ", " + PieceName(board.Position()[s - A8]));
+}
+
+// Cells are numbered in screen order, row by row from the top left.
+int CellIndex(const TChessBrd& board, Square s) {
+  const QPoint cell = board.ScreenCell(s);
+  return cell.y() * 8 + cell.x();
+}
+
+// One square of the board, not an object of its own: it asks the board.
+class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  TCellAccessible(TChessBrd* board, int index) : FBoard(board), FIndex(index) {}
+
+  bool isValid() const override { return FBoard; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FBoard->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBoard); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? CellName(*FBoard, OwnSquare()) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const TPoint origin = FBoard->SquareOrigin(OwnSquare());
+    const int side = FBoard->SizeOfSquare();
+    return QRect(FBoard->mapToGlobal(QPoint(origin.X, origin.Y)), QSize(side, side));
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = state.selectable = true;
+    state.selected = isSelected();
+    state.focused = FBoard->hasFocus() && FBoard->CursorSquare() == OwnSquare();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this)
+                                                   : nullptr;
+  }
+
+  bool isSelected() const override { return FBoard->Selected() == OwnSquare(); }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return FIndex % 8; }
+  int rowIndex() const override { return FIndex / 8; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return parent(); }
+
+ private:
+  Square OwnSquare() const { return FBoard->SquareAtCell(columnIndex(), rowIndex()); }
+
+  QPointer<TChessBrd> FBoard;
+  int FIndex;
+};
+
+// The status line: its name is the last sentence the board said.
+class TAnnouncementAccessible : public QAccessibleInterface {
+ public:
+  explicit TAnnouncementAccessible(TChessBrd* board) : FBoard(board) {}
+
+  bool isValid() const override { return FBoard; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FBoard->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBoard); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QString::fromStdString(FBoard->Announcement()) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessible::State state() const override { return {}; }
+
+ private:
+  QPointer<TChessBrd> FBoard;
+};
+
+class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit TBoardAccessible(TChessBrd* board) : QAccessibleWidget(board, QAccessible::Table) {}
+
+  // The children belong to Qt's registry once made; they go with the board.
+  ~TBoardAccessible() override {
+    for (const QAccessible::Id id : FChildIds)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return "Chess board";
+    return QAccessibleWidget::text(t);
+  }
+
+  int childCount() const override { return kAnnouncementChild + 1; }
+
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index > kAnnouncementChild) return nullptr;
+    QAccessible::Id& id = FChildIds[index];
+    if (id == 0) {
+      QAccessibleInterface* made =
+          index == kAnnouncementChild
+              ? static_cast<QAccessibleInterface*>(new TAnnouncementAccessible(Board()))
+              : new TCellAccessible(Board(), index);
+      id = QAccessible::registerAccessibleInterface(made);
+    }
+    return QAccessible::accessibleInterface(id);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int index = 0; index <= kAnnouncementChild; ++index)
+      if (FChildIds[index] != 0 && QAccessible::accessibleInterface(FChildIds[index]) == child) return index;
+    return -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Board()->mapFromGlobal(QPoint(x, y));
+    const Square s = Board()->SquareAtPoint(at.x(), at.y());
+    return s == None ? nullptr : child(CellIndex(*Board(), s));
+  }
+
+  QAccessibleInterface* focusChild() const override {
+    return Board()->hasFocus() ? child(CellIndex(*Board(), Board()->CursorSquare())) : nullptr;
+  }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QString columnDescription(int column) const override {
+    return QString::fromStdString(SquareName(Board()->SquareAtCell(column, 0))).left(1);
+  }
+  QString rowDescription(int row) const override {
+    return QString::fromStdString(SquareName(Board()->SquareAtCell(0, row))).right(1);
+  }
+  int columnCount() const override { return 8; }
+  int rowCount() const override { return 8; }
+  int selectedCellCount() const override { return Board()->Selected() == None ? 0 : 1; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override {
+    if (Board()->Selected() == None) return {};
+    return {child(CellIndex(*Board(), Board()->Selected()))};
+  }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    if (row < 0 || row > 7 || column < 0 || column > 7) return nullptr;
+    return child(row * 8 + column);
+  }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  TChessBrd* Board() const { return static_cast<TChessBrd*>(widget()); }
+
+  mutable std::array<QAccessible::Id, kAnnouncementChild + 1> FChildIds{};
+};
+
+// The board has no meta-object of its own: it is told by its type.
+QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
+  if (auto* board = dynamic_cast<TChessBrd*>(object)) return new TBoardAccessible(board);
+  return nullptr;
+}
+
+void Tell(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
+
+}  // namespace
+
+void InstallBoardAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(BoardFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+void TChessBrd::Announce(const std::string& sentence) {
+  FAnnouncement = sentence;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  event.setChild(kAnnouncementChild);
+  Tell(event);
+}
+
+// Screen readers keep the names they have read: every cell whose content or
+// place on the screen changed is told again, and the cursor's cell, which a
+// turn of the board moves, is focused anew.
+void TChessBrd::TellAccessibleCells() {
+  const std::string position = Position();
+  std::string cells(64, ' ');
+  for (int index = 0; index < 64; ++index) cells[index] = position[SquareAtCell(index % 8, index / 8) - A8];
+  if (!FToldCells.empty()) {
+    for (int index = 0; index < 64; ++index) {
+      if (cells[index] == FToldCells[index]) continue;
+      QAccessibleEvent event(this, QAccessible::NameChanged);
+      event.setChild(index);
+      Tell(event);
+    }
+  }
+  FToldCells = cells;
+  if (CellIndex(*this, CursorSquare()) != FToldCursorCell) TellAccessibleFocus();
+}
+
+void TChessBrd::TellAccessibleFocus() {
+  FToldCursorCell = CellIndex(*this, CursorSquare());
+  if (!hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(FToldCursorCell);
+  Tell(event);
+}
+
+void TChessBrd::TellAccessibleSelection(Square s, bool selected) {
+  QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  event.setChild(CellIndex(*this, s));
+  Tell(event);
+}

@@ -1,0 +1,206 @@
+// Keyboard input: a cursor square moved by the arrow keys in screen
+// directions (Home, End, Page Up and Page Down jump to the edges); Space or
+// Enter on it selects or plays as a click does, Escape drops the selection.
+// Letters and digits type a move into a field under the board; Enter plays
+// it, Backspace and Escape edit it, and a refusal stays there with its
+// reason. Nothing acts while the computer's move is being executed.
+
+#include "board/Accessibility.h"
+#include "board/ChessBrd.h"
+#include "board/MoveReader.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+void TChessBrd::InitAccess() {
+  setFocusPolicy(Qt::StrongFocus);
+  InstallBoardAccessibility();
+}
+
+QPoint TChessBrd::ScreenCell(Square s) const {
+  const TPoint origin = SquareOrigin(s);
+  return {(origin.X - FSizeOfBorder) / FSizeOfSquare, (origin.Y - FSizeOfBorder) / FSizeOfSquare};
+}
+
+Square TChessBrd::SquareAtCell(int column, int row) const {
+  return SquareAtPoint(FSizeOfBorder + column * FSizeOfSquare, FSizeOfBorder + row * FSizeOfSquare);
+}
+
+Square TChessBrd::CursorSquare() const { return FCursor != None ? FCursor : SquareAtCell(0, 7); }
+
+bool TChessBrd::CursorShown() const { return FKeyboardInUse && hasFocus(); }
+
+void TChessBrd::MoveCursor(Square s) {
+  const Square old = CursorSquare();
+  FCursor = s;
+  FKeyboardInUse = true;
+  UpdateSquare(old);
+  UpdateSquare(s);
+  TellAccessibleFocus();
+}
+
+void TChessBrd::keyPressEvent(QKeyEvent* event) {
+  if (InEngineHandOff()) return;
+  const int key = event->key();
+  // Space and Enter on the board are clicks of it.
+  const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (activate) Click();
+  if (TypeMoveKey(event)) return;
+  const QPoint cell = ScreenCell(CursorSquare());
+  const auto moveTo = [this](int column, int row) {
+    MoveCursor(SquareAtCell(std::clamp(column, 0, 7), std::clamp(row, 0, 7)));
+  };
+  switch (key) {
+    case Qt::Key_Left:
+      moveTo(cell.x() - 1, cell.y());
+      break;
+    case Qt::Key_Right:
+      moveTo(cell.x() + 1, cell.y());
+      break;
+    case Qt::Key_Up:
+      moveTo(cell.x(), cell.y() - 1);
+      break;
+    case Qt::Key_Down:
+      moveTo(cell.x(), cell.y() + 1);
+      break;
+    case Qt::Key_Home:
+      moveTo(0, cell.y());
+      break;
+    case Qt::Key_End:
+      moveTo(7, cell.y());
+      break;
+    case Qt::Key_PageUp:
+      moveTo(cell.x(), 0);
+      break;
+    case Qt::Key_PageDown:
+      moveTo(cell.x(), 7);
+      break;
+    case Qt::Key_Escape:
+      Select(None);
+      break;
+    default:
+      if (!activate) {
+        TGraphicControl::keyPressEvent(event);
+        return;
+      }
+      MoveCursor(CursorSquare());
+      if (ActivateSquare(CursorSquare())) EndMoveAsDrop(CursorSquare());
+  }
+}
+
+// Symbols other than letters and digits only go on a move begun: alone, plus
+// and minus belong to the window.
+bool TChessBrd::IsMoveCharacter(const QKeyEvent* event) const {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = event->text();
+  if (text.size() != 1 || text[0].unicode() > 127) return false;
+  const char c = static_cast<char>(text[0].unicode());
+  return std::isalnum(static_cast<unsigned char>(c)) ||
+         (!FTyped.empty() && std::string_view("=+-#").find(c) != std::string_view::npos);
+}
+
+bool TChessBrd::TypeMoveKey(const QKeyEvent* event) {
+  if (!FTyped.empty()) {
+    switch (event->key()) {
+      case Qt::Key_Backspace:
+        FTyped.pop_back();
+        ShowTypedMove();
+        return true;
+      case Qt::Key_Escape:
+        FTyped.clear();
+        ShowTypedMove();
+        return true;
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        PlayTypedMove();
+        return true;
+      case Qt::Key_Space:
+        return true;
+      default:
+        break;
+    }
+  }
+  if (!IsMoveCharacter(event)) return false;
+  FTyped += event->text().toStdString();
+  ShowTypedMove();
+  return true;
+}
+
+void TChessBrd::PlayTypedMove() {
+  const bool computerToMove = WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack();
+  TTypedMove move;
+  const std::string reason =
+      computerToMove || Thinking() ? "wait for your turn" : ReadTypedMove(FTyped, *this, move);
+  if (!reason.empty()) {
+    ShowTypedMove(reason);
+    Announce(FTyped + ": " + reason);
+    return;
+  }
+  FTyped.clear();
+  ShowTypedMove();
+  PlayerMove(move.From, move.To, move.Promotion);
+  EndMoveAsDrop(move.To);
+}
+
+// The field lies under the board, or over its bottom edge where the window
+// ends; it is shown only while a move is being typed.
+void TChessBrd::ShowTypedMove(const std::string& reason) {
+  if (FTyped.empty()) {
+    if (FTypedField) FTypedField->hide();
+    return;
+  }
+  QWidget* host = parentWidget() ? parentWidget() : this;
+  if (!FTypedField) {
+    FTypedField = new QLabel(host);
+    FTypedField->setTextFormat(Qt::PlainText);
+    FTypedField->setFrameStyle(QFrame::Box | QFrame::Plain);
+    FTypedField->setMargin(1);
+    FTypedField->setAutoFillBackground(true);
+    QPalette palette = FTypedField->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    FTypedField->setPalette(palette);
+    FTypedField->setAccessibleDescription("Typed move");
+  }
+  FTypedField->setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
+  const int height = FTypedField->sizeHint().height();
+  int top = host == this ? Height() - height : Top() + Height();
+  if (top + height > host->height()) top = host->height() - height;
+  FTypedField->setGeometry(host == this ? 0 : Left(), top, Width(), height);
+  FTypedField->raise();
+  FTypedField->show();
+}
+
+// Typing claims plus, minus and the editing keys from the window's shortcuts.
+bool TChessBrd::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool editing = !FTyped.empty() && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape);
+    if (IsMoveCharacter(key) || editing) {
+      event->accept();
+      return true;
+    }
+  }
+  return TGraphicControl::event(event);
+}
+
+void TChessBrd::focusInEvent(QFocusEvent* event) {
+  TGraphicControl::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    FKeyboardInUse = true;
+  UpdateSquare(CursorSquare());
+  // Qt tells of the board's focus after this handler; the cursor's cell follows.
+  QMetaObject::invokeMethod(
+      this, [this] { TellAccessibleFocus(); }, Qt::QueuedConnection);
+}
+
+void TChessBrd::focusOutEvent(QFocusEvent* event) {
+  TGraphicControl::focusOutEvent(event);
+  FTyped.clear();
+  ShowTypedMove();
+  UpdateSquare(CursorSquare());
+}

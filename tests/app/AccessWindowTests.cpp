@@ -1,0 +1,241 @@
+// The main window without a mouse and without sight: whole games by keys and
+// by clicks, the shortcuts, the order of Tab, and what screen readers learn of
+// each control.
+
+#include "GameWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string MoveText(Square from, Square to) {
+  const auto name = [](Square s) {
+    return std::string{char('a' + TChessBrd::FileOf(s) - 1), char('0' + TChessBrd::RankOf(s))};
+  };
+  return name(from) + name(to);
+}
+
+std::string NameOf(QWidget* widget) {
+  return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
+}
+
+// The window active, with the keyboard focus on the board.
+bool FocusBoard(GameWindow& game) {
+  game.window.activateWindow();
+  return RunUntil([&] { return game.board.hasFocus(); });
+}
+
+// Keys go where the focus is, through the window's shortcuts first.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The cursor walks to the square with the arrow keys, then Space acts there.
+void KeyTo(GameWindow& game, Square s) {
+  const QPoint to = game.board.ScreenCell(s);
+  for (QPoint at = game.board.ScreenCell(game.board.CursorSquare()); at != to;
+       at = game.board.ScreenCell(game.board.CursorSquare())) {
+    if (at.x() != to.x()) {
+      Press(at.x() < to.x() ? Qt::Key_Right : Qt::Key_Left);
+    } else {
+      Press(at.y() < to.y() ? Qt::Key_Down : Qt::Key_Up);
+    }
+  }
+  Press(Qt::Key_Space);
+}
+
+void TypeMove(Square from, Square to) {
+  const std::string text = MoveText(from, to);
+  QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
+  Press(Qt::Key_Return);
+}
+
+// The first move the rules allow the player.
+std::pair<Square, Square> FirstLegalMove(const TChessBrd& board) {
+  for (int from = A8; from <= H1; ++from)
+    for (int to = A8; to <= H1; ++to)
+      if (board.PieceColor(Square(from)) == (board.WhiteToMove() ? 1 : 0) &&
+          board.IsLegalMove(Square(from), Square(to)))
+        return {Square(from), Square(to)};
+  return {None, None};
+}
+
+bool GameOver(const GameWindow& game) {
+  const auto& m = game.messages;
+  return !game.board.HasLegalMove() ||
+         std::find(m.begin(), m.end(), "Tavrenchi Chess: Threefold repetition!") != m.end();
+}
+
+// Plays the player's moves with `play` against the computer at level 0 until
+// the game is over; every reply must come. Returns the half-moves played.
+int PlayWholeGame(GameWindow& game, const std::function<void(Square, Square)>& play) {
+  for (int move = 0; move < 250 && !GameOver(game); ++move) {
+    const std::size_t before = game.List().size();
+    const auto [from, to] = FirstLegalMove(game.board);
+    play(from, to);
+    EXPECT_EQ(game.List().size(), before + 1) << "the player's move " << MoveText(from, to);
+    if (game.List().size() != before + 1 || GameOver(game)) break;
+    EXPECT_TRUE(RunUntil([&] { return game.List().size() == before + 2 || GameOver(game); }));
+  }
+  return int(game.List().size());
+}
+
+TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
+  GameWindow game;
+  ASSERT_TRUE(FocusBoard(game));
+  game.SettleAfterStart();
+  Press(Qt::Key_Minus);
+  Press(Qt::Key_Minus);
+  ASSERT_EQ(game.window.ld->Text(), "0");
+  int turn = 0;
+  const int played = PlayWholeGame(game, [&](Square from, Square to) {
+    // By cursor and by typing, in turn.
+    if (turn++ % 2 == 0) {
+      KeyTo(game, from);
+      KeyTo(game, to);
+    } else {
+      TypeMove(from, to);
+    }
+  });
+  EXPECT_TRUE(GameOver(game)) << played << " half-moves";
+  EXPECT_GT(played, 10);
+}
+
+TEST(AccessWindow, AWholeGameIsPlayedWithClicksAlone) {
+  GameWindow game;
+  game.SettleAfterStart();
+  Click(game.window.RzBmpButton2);
+  Click(game.window.RzBmpButton2);
+  const int played = PlayWholeGame(game, [&](Square from, Square to) {
+    Click(&game.board, game.Centre(from));
+    Click(&game.board, game.Centre(to));
+  });
+  EXPECT_TRUE(GameOver(game)) << played << " half-moves";
+  EXPECT_GT(played, 10);
+}
+
+// Each shortcut takes its button's way, questions included.
+TEST(AccessWindow, ShortcutsActAsTheirButtons) {
+  GameWindow game;
+  ASSERT_TRUE(FocusBoard(game));
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  Press(Qt::Key_Plus);
+  EXPECT_EQ(w.ld->Text(), "3");
+  Press(Qt::Key_Minus);
+  EXPECT_EQ(w.ld->Text(), "2");
+  Press(Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(w.ld->Text(), "3");
+  Press(Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_EQ(w.ld->Text(), "2");
+
+  // Within a typed move, minus is part of the move.
+  QTest::keyClicks(&game.board, "e2");
+  Press(Qt::Key_Minus);
+  EXPECT_EQ(game.board.TypedMove(), "e2-");
+  EXPECT_EQ(w.ld->Text(), "2");
+  QTest::keyClicks(&game.board, "e4");
+  const std::size_t lines = game.List().size();
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2; }));
+
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(game.board.WhiteToMove());
+  EXPECT_TRUE(w.timAfterUndo.Enabled());
+
+  game.answerYes = false;
+  Press(Qt::Key_N, Qt::ControlModifier);
+  Press(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Confirm: Do you really want to start a new game?",
+                                                     "Confirm: Do you really want to exit?"}));
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(game.List().size(), 2u);
+  game.answerYes = true;
+  Press(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_TRUE(game.List().empty());
+}
+
+// Tab runs from the board through the buttons and the list and back; a
+// button with the focus shows it and Space presses it.
+TEST(AccessWindow, TabReachesEveryControlInOrder) {
+  GameWindow game;
+  ASSERT_TRUE(FocusBoard(game));
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  Press(Qt::Key_Space);  // a click of the board shows the game buttons
+  ASSERT_TRUE(w.bNewGame->isVisible());
+  const std::vector<QWidget*> order = {w.bNewGame, w.bUndo, w.RzBmpButton1, w.RzBmpButton2, w.bWhite,
+                                       w.bBlack,   w.lb,    w.RzBmpButton5, w.RzBmpButton6, w.ChessBrd1};
+  for (QWidget* next : order) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), NameOf(next));
+  }
+  Press(Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w.RzBmpButton6);
+
+  while (QApplication::focusWidget() != w.RzBmpButton1) Press(Qt::Key_Tab);
+  const QImage face = w.RzBmpButton1->grab().toImage();
+  EXPECT_EQ(face.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(face.pixel(1, 1), qRgb(255, 255, 255));
+  Press(Qt::Key_Space);
+  EXPECT_EQ(w.ld->Text(), "3");
+  // Clicks keep the focus where it is.
+  Click(w.RzBmpButton2);
+  EXPECT_EQ(QApplication::focusWidget(), w.RzBmpButton1);
+}
+
+// Names, the level and the side as screen readers read them; the press
+// action presses a button.
+TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
+  GameWindow game;
+  game.SettleAfterStart();
+  TfrmSakk& w = game.window;
+  const std::vector<std::pair<QWidget*, const char*>> names = {{w.ChessBrd1, "Chess board"},
+                                                               {w.ld, "Level 2"},
+                                                               {w.RzBmpButton1, "Level up"},
+                                                               {w.RzBmpButton2, "Level down"},
+                                                               {w.bNewGame, "New game"},
+                                                               {w.bUndo, "Undo"},
+                                                               {w.bWhite, "White"},
+                                                               {w.bBlack, "Black"},
+                                                               {w.lb, "Moves"},
+                                                               {w.RzBmpButton5, "About"},
+                                                               {w.RzBmpButton6, "Exit"},
+                                                               {w.Image2, "Maker's web site"}};
+  for (const auto& [widget, name] : names) EXPECT_EQ(NameOf(widget), name);
+  for (QWidget* button : {w.RzBmpButton1, w.bNewGame, w.bWhite, w.RzBmpButton6})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+
+  QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.bWhite);
+  QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.bBlack);
+  EXPECT_TRUE(white->state().checkable);
+  EXPECT_TRUE(white->state().checked && white->state().pressed);
+  EXPECT_FALSE(black->state().checked || black->state().pressed);
+  black->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(black->state().checked && black->state().pressed);
+  EXPECT_FALSE(white->state().checked);
+  EXPECT_TRUE(game.board.ComputerPlaysWhite());
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+
+  QAccessibleInterface* up = QAccessible::queryAccessibleInterface(w.RzBmpButton1);
+  up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(NameOf(w.ld), "Level 3");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ld)->text(QAccessible::Value), "3");
+
+  // The list's rows are its items.
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.lb);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  ASSERT_EQ(list->childCount(), 1);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), game.List()[0]);
+}
+
+}  // namespace
