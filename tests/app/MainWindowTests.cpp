@@ -302,15 +302,18 @@ TEST(MainWindow, AfterANewGameALevelChangeStartsTheComputerAsWhite) {
   EXPECT_FALSE(game.board.WhiteToMove());
 }
 
-// Level 8 on a middlegame: the search outlasts the two seconds of the
-// activation timer. Its tick notes whether the computer was still thinking.
+// Level 7 on an opening: the search (about a second here, far longer in the
+// sanitizer builds) outlasts the activation timer, shortened to 100 ms so that
+// the test needs no long search. Its tick notes whether the computer was
+// still thinking.
 struct LongThinkGame : GameWindow {
   bool thinkingAtTick = false;
   bool ticked = false;
 
   LongThinkGame() {
     SettleAfterStart();
-    for (int press = 0; press < 6; ++press) Click(window.RzBmpButton1);
+    for (int press = 0; press < 5; ++press) Click(window.RzBmpButton1);
+    window.timCancelThink.SetInterval(100);
     board.SetAnimateMoves(false);
     window.timCancelThink.SetOnTimer([this](TObject* sender) {
       thinkingAtTick = board.Thinking();
