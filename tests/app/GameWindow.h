@@ -7,6 +7,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
+#include "support/EventLoop.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
@@ -15,27 +17,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Runs the event loop until `done` holds, checking every few milliseconds; gives
-// up after `limitMs`. Returns whether it holds.
-inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-  poll.start(5);
-  if (!done()) loop.exec();
-  return done();
-}
-
-// Runs the event loop for a while, so that whatever is due happens.
-inline void RunFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
                       Qt::MouseButtons held) {

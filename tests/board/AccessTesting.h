@@ -6,6 +6,8 @@
 #include "board/BoardTesting.h"
 #include "board/ViewTesting.h"
 
+#include "support/EventLoop.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QTest>
@@ -15,19 +17,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// Runs the event loop until `done` holds, at most `limitMs`; returns whether it holds.
-inline bool RunUntil(const std::function<bool()>& done, int limitMs = 20000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-  poll.start(5);
-  if (!done()) loop.exec();
-  return done();
-}
 
 enum class Frame { None, Selection, Cursor };
 
