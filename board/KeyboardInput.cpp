@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string_view>
+#include <utility>
 
 void TChessBrd::InitAccess() {
   setFocusPolicy(Qt::StrongFocus);
@@ -37,7 +38,6 @@ bool TChessBrd::CursorShown() const { return FKeyboardInUse && hasFocus(); }
 void TChessBrd::MoveCursor(Square s) {
   const Square old = CursorSquare();
   FCursor = s;
-  FKeyboardInUse = true;
   UpdateSquare(old);
   UpdateSquare(s);
   TellAccessibleFocus();
@@ -45,6 +45,7 @@ void TChessBrd::MoveCursor(Square s) {
 
 void TChessBrd::keyPressEvent(QKeyEvent* event) {
   if (InEngineHandOff()) return;
+  if (!std::exchange(FKeyboardInUse, true)) UpdateSquare(CursorSquare());
   const int key = event->key();
   // Space and Enter on the board are clicks of it.
   const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -87,7 +88,6 @@ void TChessBrd::keyPressEvent(QKeyEvent* event) {
         TGraphicControl::keyPressEvent(event);
         return;
       }
-      MoveCursor(CursorSquare());
       if (ActivateSquare(CursorSquare())) EndMoveAsDrop(CursorSquare());
   }
 }

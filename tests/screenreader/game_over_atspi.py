@@ -92,7 +92,7 @@ def press(key):
     pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
 
 
-def run():
+def run(process):
     events = []
 
     def record(event):
@@ -103,7 +103,13 @@ def run():
 
     pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name", "focus:")
 
-    application = wait_for("the game on the AT-SPI desktop", lambda: find_application("tavrenchi"))
+    def game_running():
+        if process.poll() is not None:
+            raise Failure(f"the game ended with exit code {process.returncode}")
+        return True
+
+    application = wait_for("the game on the AT-SPI desktop",
+                           lambda: game_running() and find_application("tavrenchi"))
     frame = application.getChildAtIndex(0)
     board = wait_for("the board", lambda: find_role(frame, "table", "Chess board"))
     table = board.queryTable()
@@ -185,7 +191,7 @@ def main():
     signal.alarm(150)
     process = subprocess.Popen([game], env=os.environ)
     try:
-        run()
+        run(process)
     except Failure as failure:
         print("FAILED:", failure)
         return 1

@@ -55,12 +55,22 @@ await_file() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# No reset when the last client leaves: the AT-SPI bus launcher comes and goes
+# early, and a reset would turn the game away.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 if ! await_file "$work/display"; then
   cat "$work/xvfb.log" >&2
   skip "no virtual X display could be started"
 fi
 export DISPLAY=":$(head -1 "$work/display")"
+# Waits until the server takes clients.
+x_client='import ctypes, sys; x = ctypes.CDLL("libX11.so.6"); x.XOpenDisplay.restype = ctypes.c_void_p
+sys.exit(0 if x.XOpenDisplay(None) else 1)'
+for _ in $(seq 100); do
+  /usr/bin/python3 -c "$x_client" 2>/dev/null && break
+  sleep 0.1
+done
+/usr/bin/python3 -c "$x_client" 2>/dev/null || skip "the virtual X display takes no clients"
 
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -74,4 +84,8 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
 
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The check keeps its own time; this is the last resort.
-timeout --kill-after=10 240 /usr/bin/python3 "$here/game_over_atspi.py" "$game"
+timeout --kill-after=10 240 /usr/bin/python3 "$here/game_over_atspi.py" "$game" || {
+  status=$?
+  tail -n 20 "$work/xvfb.log" "$work/bus.log" "$work/launcher.log" >&2
+  exit "$status"
+}
