@@ -103,15 +103,20 @@ TEST(KeyboardInput, TypedMovesArePlayedOrRefusedWithAReason) {
   const char* start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
   const char* startPlacement = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR";
   const char* promotion = "4k3/P7/8/8/8/8/8/4K3 w - - 0 1";
+  const char* twoKnights = "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1";
   const TypedCase cases[] = {
       {start, "e2e4", "", "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR"},
       {start, "G1-F3", "", "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R"},
-      {start, "e2e5", "e2e5: illegal move", startPlacement},
-      {start, "e7e5", "e7e5: no piece of yours on e7", startPlacement},
-      {start, "e3e4", "e3e4: no piece of yours on e3", startPlacement},
-      {start, "hello", "hello: unknown move", startPlacement},
-      {start, "e2e4q", "e2e4q: illegal move", startPlacement},
-      {promotion, "a7a8", "", "Q3k3/8/8/8/8/8/8/4K3"},
+      {start, "e2e5", "e2e5: no legal move matches it", startPlacement},
+      {start, "e7e5", "e7e5: no legal move matches it", startPlacement},
+      {start, "e3e4", "e3e4: no legal move matches it", startPlacement},
+      {start, "hello", "hello: not a move", startPlacement},
+      {start, "e2e4q", "e2e4q: it promotes, but moves no pawn to the last rank", startPlacement},
+      {start, "Nf3", "", "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R"},
+      {twoKnights, "Nd2", "Nd2: it is ambiguous: b1d2 or f1d2", "4k3/8/8/8/8/8/8/1N2KN2"},
+      {twoKnights, "Nbd2", "", "4k3/8/8/8/8/8/3N4/4KN2"},
+      {promotion, "a7a8", "a7a8: it names no piece for the pawn to become", "4k3/P7/8/8/8/8/8/4K3"},
+      {promotion, "a8=Q+", "", "Q3k3/8/8/8/8/8/8/4K3"},
       {promotion, "a7a8=N", "", "N3k3/8/8/8/8/8/8/4K3"},
       {promotion, "a7a8r+", "", "R3k3/8/8/8/8/8/8/4K3"},
       {"r3k3/8/8/8/8/8/8/4K2R w K - 0 1", "O-O", "", "r3k3/8/8/8/8/8/8/5RK1"},
@@ -154,7 +159,7 @@ TEST(KeyboardInput, TypedTextIsEditedWithBackspaceAndEscape) {
   EXPECT_EQ(board.TypedMove(), "");
   view.Type("e2e5");
   view.Key(Qt::Key_Return);
-  ASSERT_EQ(board.TypedMoveField()->text(), "e2e5: illegal move");
+  ASSERT_EQ(board.TypedMoveField()->text(), "e2e5: no legal move matches it");
   view.Key(Qt::Key_Backspace);
   EXPECT_EQ(board.TypedMove(), "e2e");
   EXPECT_EQ(board.TypedMoveField()->text(), "e2e");
