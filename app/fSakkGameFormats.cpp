@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,8 +40,9 @@ std::string ReadGameOrPosition(const std::string& text, chess::TGame& game) {
   chess::TPgnGame read;
   const std::string pgnError = chess::ReadPgn(in, read);
   if (pgnError.empty()) game = read.Game;
-  // A text with a FEN's slashes and no PGN tags was meant as a position.
-  const bool looksLikeFen = text.find('/') != std::string::npos && text.find('[') == std::string::npos;
+  // A first word with a placement's seven slashes was meant as a position.
+  const std::string first = text.substr(0, text.find_first_of(" \t\r\n"));
+  const bool looksLikeFen = std::count(first.begin(), first.end(), '/') == 7;
   return pgnError.empty() ? std::string() : looksLikeFen ? fenError : pgnError;
 }
 
