@@ -11,7 +11,7 @@
 namespace {
 
 QString CellName(const TChessBrd& board, Square s) {
-  return QString::fromStdString(SquareName(s) + ", " + PieceName(board.Position()[s - A8]));
+  return QString::fromStdString(chess::SquareName(s) + ", " + PieceName(board.Position()[s - A8]));
 }
 
 // Cells are numbered in screen order, row by row from the top left.
@@ -150,10 +150,10 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
   QString columnDescription(int column) const override {
-    return QString::fromStdString(SquareName(Board()->SquareAtCell(column, 0))).left(1);
+    return QString::fromStdString(chess::SquareName(Board()->SquareAtCell(column, 0))).left(1);
   }
   QString rowDescription(int row) const override {
-    return QString::fromStdString(SquareName(Board()->SquareAtCell(0, row))).right(1);
+    return QString::fromStdString(chess::SquareName(Board()->SquareAtCell(0, row))).right(1);
   }
   int columnCount() const override { return 8; }
   int rowCount() const override { return 8; }

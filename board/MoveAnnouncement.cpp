@@ -28,10 +28,6 @@ std::string KindName(char letter) {
 
 }  // namespace
 
-std::string SquareName(Square s) {
-  return {static_cast<char>('a' + TChessBrd::FileOf(s) - 1), static_cast<char>('0' + TChessBrd::RankOf(s))};
-}
-
 std::string PieceName(char letter) {
   if (letter == ' ') return "empty";
   return (std::isupper(static_cast<unsigned char>(letter)) ? "white " : "black ") + KindName(letter);
@@ -50,8 +46,8 @@ std::string DescribeMove(const std::string& before, const std::string& after, Sq
     const bool pawn = Lower(mover) == 'p';
     const bool enPassant = pawn && fileStep != 0 && before[to - A8] == ' ';
     const bool capture = before[to - A8] != ' ' || enPassant;
-    sentence +=
-        " " + KindName(mover) + " " + SquareName(from) + (capture ? " takes " : " to ") + SquareName(to);
+    sentence += " " + KindName(mover) + " " + chess::SquareName(from) + (capture ? " takes " : " to ") +
+                chess::SquareName(to);
     if (enPassant) sentence += " en passant";
     if (pawn && Lower(arrived) != 'p') sentence += ", promotes to " + KindName(arrived);
   }

@@ -1,13 +1,11 @@
 #pragma once
 
-// The board's words for screen readers: squares, pieces and moves.
+// The board's words for screen readers: pieces and moves (squares by chess::SquareName).
 
 #include "board/BoardTypes.h"
 
 #include <string>
 
-// "e4".
-std::string SquareName(Square s);
 // "white pawn" for a piece letter, "empty" for a blank.
 std::string PieceName(char letter);
 // The move from `from` to `to` as a sentence, from the Position strings
