@@ -20,10 +20,11 @@ int CellIndex(const TChessBrd& board, Square s) {
   return cell.y() * 8 + cell.x();
 }
 
-// One square of the board, not an object of its own: it asks the board.
-class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// A part of the board without children and without an object of its own: it
+// asks the board.
+class TBoardPartAccessible : public QAccessibleInterface {
  public:
-  TCellAccessible(TChessBrd* board, int index) : FBoard(board), FIndex(index) {}
+  explicit TBoardPartAccessible(TChessBrd* board) : FBoard(board) {}
 
   bool isValid() const override { return FBoard; }
   QObject* object() const override { return nullptr; }
@@ -33,10 +34,20 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  QPointer<TChessBrd> FBoard;
+};
+
+// One square of the board.
+class TCellAccessible : public TBoardPartAccessible, public QAccessibleTableCellInterface {
+ public:
+  TCellAccessible(TChessBrd* board, int index) : TBoardPartAccessible(board), FIndex(index) {}
+
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? CellName(*FBoard, OwnSquare()) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const TPoint origin = FBoard->SquareOrigin(OwnSquare());
     const int side = FBoard->SizeOfSquare();
@@ -67,33 +78,20 @@ class TCellAccessible : public QAccessibleInterface, public QAccessibleTableCell
  private:
   Square OwnSquare() const { return FBoard->SquareAtCell(columnIndex(), rowIndex()); }
 
-  QPointer<TChessBrd> FBoard;
   int FIndex;
 };
 
 // The status line: its name is the last sentence the board said.
-class TAnnouncementAccessible : public QAccessibleInterface {
+class TAnnouncementAccessible : public TBoardPartAccessible {
  public:
-  explicit TAnnouncementAccessible(TChessBrd* board) : FBoard(board) {}
+  using TBoardPartAccessible::TBoardPartAccessible;
 
-  bool isValid() const override { return FBoard; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return FBoard->window()->windowHandle(); }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FBoard); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Name ? QString::fromStdString(FBoard->Announcement()) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override { return {}; }
-
- private:
-  QPointer<TChessBrd> FBoard;
 };
 
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
