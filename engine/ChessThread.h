@@ -26,6 +26,8 @@ class TChessThread : public TThread {
   std::atomic<bool> FCancel{false};    // set by the main thread; polled at every node
   std::atomic<bool> FThinking{false};  // true while a search runs
   bool FNoMove = false;                // the last search found no move to play
+  // Searching thread: the search cancels itself once it has visited this many nodes.
+  std::uint64_t FNodeLimit = UINT64_MAX;
 
   // Called on the searching thread after every completed iteration of Think.
   std::function<void(int depth, int score)> OnIteration;
@@ -59,6 +61,9 @@ class TChessThread : public TThread {
   void ReportMove();
   void ReportIdle();
   void UpdatePV(engine::TEngineMove move);
+  void CountNode() {
+    if (++FNodes >= FNodeLimit) FCancel.store(true, std::memory_order_relaxed);
+  }
 
   // The pawn terms of the evaluation depend on the pawns alone (and on the
   // table prepared for the search), so they are kept by pawn placement.

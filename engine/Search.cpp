@@ -35,7 +35,7 @@ bool TChessThread::Think() {
 int TChessThread::Search(int alpha, int beta, int depth) {
   if (FCancel.load(std::memory_order_relaxed)) return 0;
   if (depth == 0) return Quiesce(alpha, beta);
-  ++FNodes;
+  CountNode();
   TEngineBoard& board = FEngineBoard;
   const int ply = board.Ply();
   FPVLength[ply] = ply;
@@ -73,7 +73,7 @@ int TChessThread::Search(int alpha, int beta, int depth) {
 // on a crowded board one quiescence search alone can take minutes.
 int TChessThread::Quiesce(int alpha, int beta) {
   if (FCancel.load(std::memory_order_relaxed)) return 0;
-  ++FNodes;
+  CountNode();
   TEngineBoard& board = FEngineBoard;
   const int ply = board.Ply();
   FPVLength[ply] = ply;

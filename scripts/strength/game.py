@@ -14,6 +14,7 @@ class Player:
     name: str  # as the PGN shows it
     command: tuple
     options: tuple  # (name, value) pairs for setoption
+    movetime: int | None = None  # its own time a move, in place of the time control's
 
 
 @dataclasses.dataclass(frozen=True)
@@ -153,10 +154,14 @@ def _play(game, engines, time_control, referee):
     clocks = {True: time_control.base, False: time_control.base}
     while not _adjudicate(game, position, seen):
         white = position.white_to_move
-        allowance = time_control.allowance(clocks, white)
+        player = game.white if white else game.black
+        if player.movetime:
+            allowance, go_arguments = player.movetime + time_control.margin, f"movetime {player.movetime}"
+        else:
+            allowance, go_arguments = time_control.allowance(clocks, white), time_control.go_arguments(clocks)
         command = f"fen {game.opening.fen}" + (" moves " + " ".join(game.moves) if game.moves else "")
         try:
-            search = engines[white].go(command, time_control.go_arguments(clocks), allowance / 1000)
+            search = engines[white].go(command, go_arguments, allowance / 1000)
         except EngineTimeout:
             _forfeit(game, position, white, TIME_FORFEIT, f"{_side(white)} loses on time: no move in {allowance} ms")
             break

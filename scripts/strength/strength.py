@@ -107,6 +107,9 @@ def arguments():
     time_control.add_argument("--movetime", type=int, metavar="MS", help="time a move (default: 100; --quick: 20)")
     time_control.add_argument("--clock", type=parse_clock, metavar="SECONDS+INCREMENT",
                               help="a clock for each side instead, e.g. 10+0.1")
+    parser.add_argument("--engine-movetime", type=int, metavar="MS",
+                        help="the engine under test's own time a move, e.g. so that a level reaches its depth "
+                        "(with --movetime; default: the same as its opponent's)")
     parser.add_argument("--margin", type=int, default=500, metavar="MS",
                         help="how late a move may come before its side loses on time (default: %(default)s)")
     parser.add_argument("--opponents", default="1350,1500,1700,1900,2100,2400",
@@ -124,6 +127,8 @@ def arguments():
     options = parser.parse_args()
     if options.concurrency < 1:
         parser.error("--concurrency must be at least 1")
+    if options.engine_movetime is not None and (options.clock or options.engine_movetime < 1):
+        parser.error("--engine-movetime is a positive time and goes with --movetime")
     options.games = options.games or (2 if options.quick else 24)
     if options.games < 2 or options.games % 2:
         parser.error("--games must be an even number: each opening is played with both colours")
@@ -215,6 +220,8 @@ def report(options, anchors, schedule, games, seconds):
         lines.append("Opponents marked ~ (Skill Level) have an approximate Elo: stockfish's conversion, inverted.")
     if options.movetime:
         time_control = f"{options.movetime} ms a move"
+        if options.engine_movetime:
+            time_control += f" ({options.engine_movetime} ms for the engine under test)"
     else:
         time_control = f"a clock of {options.clock[0] / 1000:g} s + {options.clock[1] / 1000:g} s"
     endings = collections.Counter(g.reason for g in games)
@@ -250,7 +257,7 @@ def play_match(options):
 
     def ours(level):
         options_ = tuple(options.engine_option) + ((options.level_option, level),)
-        return game.Player(f"{engine_name} level {level}", engine, options_)
+        return game.Player(f"{engine_name} level {level}", engine, options_, options.engine_movetime)
 
     def theirs(anchor):
         options_ = tuple(options.stockfish_option) + anchor.options

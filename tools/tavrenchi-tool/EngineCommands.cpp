@@ -3,6 +3,7 @@
 #include "chess/Game.h"
 #include "engine/ChessThread.h"
 #include "engine/EngineBoard.h"
+#include "tools/common/EngineSession.h"
 #include "tools/tavrenchi-tool/Commands.h"
 
 #include <chrono>
@@ -18,28 +19,13 @@ namespace {
 constexpr int MaxPerftDepth = 10;
 constexpr int MaxSearchDepth = 8;
 
-// The eight board fields the engine reads, copied from a board that read the
-// FEN: the engine board loads from them, and a search engine is built on them.
-class TEngineSession {
- public:
-  explicit TEngineSession(const std::string& fen) {
-    chess::TGame game;
-    std::string error;
-    if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
-    FFields.SetPlacement(game.Placement());
-    FFields.WhiteToMove = game.WhiteToMove();
-    FFields.CastlingAllowed = game.CastlingAllowed();
-    FFields.EnPassant = game.EnPassant();
-  }
-
-  TBoardRefs Fields() const { return FFields.Refs(); }
-  TChessThread& Engine() { return FEngine; }
-  void SetDepth(int depth) { FFields.SearchDepth = depth; }
-
- private:
-  TBoardFields FFields;
-  TChessThread FEngine{FFields.Refs(), {}, {}};
-};
+// The engine set up on the position of a FEN.
+std::unique_ptr<TEngineSession> SessionFor(const std::string& fen) {
+  chess::TGame game;
+  std::string error;
+  if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
+  return std::make_unique<TEngineSession>(game);
+}
 
 // Leaves below the session's position, on an engine board of its own.
 std::optional<std::uint64_t> Perft(const TEngineSession& session, int depth) {
@@ -83,13 +69,6 @@ unsigned long long PerSecond(std::uint64_t count, double seconds) {
   return seconds > 0 ? static_cast<unsigned long long>(count / seconds) : 0;
 }
 
-std::string MoveName(engine::TEngineMove move) {
-  std::string name = {char('a' + move.From % 8), char('8' - move.From / 8), char('a' + move.To % 8),
-                      char('8' - move.To / 8)};
-  if (move.Promotion) name += " nbrq"[move.Promotion];
-  return name;
-}
-
 struct TBenchPosition {
   const char* Name;
   const char* Fen;
@@ -117,7 +96,7 @@ struct TTotals {
 
 // One search; with everyDepth, a line per finished iteration.
 void BenchSearch(const TBenchPosition& position, bool everyDepth, TTotals& totals) {
-  auto session = std::make_unique<TEngineSession>(position.Fen);
+  auto session = SessionFor(position.Fen);
   TChessThread& engine = session->Engine();
   session->SetDepth(position.Depth);
   const TStopwatch stopwatch;
@@ -143,7 +122,7 @@ void PrintRate(const char* what, std::uint64_t count, double seconds, double cpu
 
 int RunPerft(const Args& args) {
   const auto [depth, fen] = ParseDepthAndFen(args, "perft", MaxPerftDepth);
-  auto session = std::make_unique<TEngineSession>(fen);
+  auto session = SessionFor(fen);
   const TStopwatch stopwatch;
   const std::optional<std::uint64_t> leaves = Perft(*session, depth);
   const double seconds = stopwatch.Seconds();
@@ -156,7 +135,7 @@ int RunPerft(const Args& args) {
 
 int RunSearch(const Args& args) {
   const auto [depth, fen] = ParseDepthAndFen(args, "search", MaxSearchDepth);
-  auto session = std::make_unique<TEngineSession>(fen);
+  auto session = SessionFor(fen);
   TChessThread& engine = session->Engine();
   session->SetDepth(depth);
   int score = 0;
@@ -165,7 +144,7 @@ int RunSearch(const Args& args) {
   const bool found = engine.Think();
   const double seconds = stopwatch.Seconds();
   if (found)
-    std::printf("move %s\nscore %d\n", MoveName(engine.BestMove()).c_str(), score);
+    std::printf("move %s\nscore %d\n", chess::LongName(ChessMove(engine.BestMove())).c_str(), score);
   else
     std::printf("move none\n");
   std::printf("nodes %llu\ntime %.3f s\n", static_cast<unsigned long long>(engine.Nodes()), seconds);
@@ -175,7 +154,7 @@ int RunSearch(const Args& args) {
 int RunBench(const Args& args) {
   if (!args.empty()) throw UsageError("usage: bench");
 
-  auto session = std::make_unique<TEngineSession>(DepthRuns[0].Fen);
+  auto session = SessionFor(DepthRuns[0].Fen);
   const TStopwatch perft;
   const std::uint64_t leaves = Perft(*session, 5).value_or(0);
   PrintRate("perft start depth 5", leaves, perft.Seconds(), perft.CpuSeconds());

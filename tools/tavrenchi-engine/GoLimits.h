@@ -1,0 +1,47 @@
+#pragma once
+
+// The limits of a "go" command, and the time a search may take under them.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace uci {
+
+using Milliseconds = std::chrono::milliseconds;
+using Microseconds = std::chrono::microseconds;
+
+struct TGoLimits {
+  int Depth = 0;  // 0: not given
+  std::optional<std::uint64_t> Nodes;
+  std::optional<Milliseconds> MoveTime;
+  std::optional<Milliseconds> Time[2];  // the clocks of White and Black
+  Milliseconds Increment[2] = {};
+  int MovesToGo = 0;  // 0: not given, the rest of the game is on the clock
+  bool Infinite = false;
+};
+
+// Reads the words after "go". Unknown words and words that should be numbers
+// but are not are skipped, as the protocol asks.
+TGoLimits ReadGoLimits(std::string_view words);
+
+// Time that a search may take: it stops at the end of an iteration when the
+// next one would not finish by Target, and the iteration still running at
+// Target is cancelled once depth 1 is complete. At Limit a search ends at once.
+struct TTimeBudget {
+  Milliseconds Target;
+  Milliseconds Limit;
+};
+
+// Time allowed for the move from the clock (or movetime); nullopt when no time
+// is given. The pipe to the GUI and the GUI's own work take some of the clock,
+// so the budget never reaches the last ClockReserve of it.
+std::optional<TTimeBudget> TimeBudget(const TGoLimits& limits, bool whiteToMove);
+inline constexpr Milliseconds ClockReserve{50};
+
+// Whether one more iteration, started after `elapsed`, can finish by `target`,
+// judged by how much longer the last iteration took than the one before it.
+bool NextIterationFits(Microseconds elapsed, Microseconds last, Microseconds previous, Milliseconds target);
+
+}  // namespace uci

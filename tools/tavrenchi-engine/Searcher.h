@@ -1,0 +1,68 @@
+#pragma once
+
+// The engine's searches for the GUI: one at a time, each on a thread of its
+// own, reporting every completed iteration and then the move.
+
+#include "chess/Game.h"
+#include "tools/common/EngineSession.h"
+#include "tools/tavrenchi-engine/GoLimits.h"
+#include "tools/tavrenchi-engine/Output.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace uci {
+
+class TSearcher {
+ public:
+  explicit TSearcher(TOutput& out) : FOut(out) {}
+  ~TSearcher() { Stop(); }
+  TSearcher(const TSearcher&) = delete;
+  TSearcher& operator=(const TSearcher&) = delete;
+
+  // Searches the game's position to `depth` plies at most, within the limits;
+  // a search still running is stopped first.
+  void Start(const chess::TGame& game, const TGoLimits& limits, int depth);
+  // Ends the search (an infinite one too); its bestmove is written when this
+  // returns. Nothing happens when no search runs.
+  void Stop();
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  // What the search thread needs to know of its search.
+  struct TJob {
+    TGoLimits Limits;
+    std::optional<TTimeBudget> Budget;
+    Clock::time_point Started;
+    bool HasMove = true;
+    bool InCheck = false;
+    std::string FallbackMove;  // a legal move, for a search stopped before depth 1 is complete
+  };
+  void Run(const TJob& job);
+  void Iteration(const TJob& job, int depth, int score);
+  void WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock);
+  void CancelLocked(bool keepFirstIteration);
+  std::string InfoLine(const TJob& job, int depth, int score) const;
+
+  TOutput& FOut;
+  const std::unique_ptr<TEngineSession> FSession = std::make_unique<TEngineSession>();
+  std::thread FThread;
+
+  // Shared by the search thread, its worker and the command thread.
+  std::mutex FMutex;
+  std::condition_variable FChanged;
+  bool FStopRequested = false;
+  bool FSearchDone = false;
+  bool FCancelAfterFirstIteration = false;
+  int FCompletedDepth = 0;
+  std::string FBestMove;
+  Clock::time_point FIterationStarted;
+  Clock::duration FLastIteration{}, FIterationBefore{};
+};
+
+}  // namespace uci

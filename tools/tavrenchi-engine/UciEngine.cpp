@@ -1,0 +1,151 @@
+#include "tools/tavrenchi-engine/UciEngine.h"
+
+#include "chess/Fen.h"
+#include "chess/Move.h"
+#include "tools/tavrenchi-engine/Words.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace uci {
+
+namespace {
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The position a "position" command describes, played through the rules from
+// its start; nullopt, with the reason in error, when a part is refused.
+std::optional<chess::TGame> ReadPosition(std::string_view words, std::string& error) {
+  TWords reader(words);
+  const auto kind = reader.Next();
+  std::string fen;
+  if (kind == "startpos") {
+    fen = chess::kStartFen;
+  } else if (kind == "fen") {
+    while (reader.Peek() && reader.Peek() != "moves") {
+      if (!fen.empty()) fen += ' ';
+      fen += *reader.Next();
+    }
+  } else {
+    error = "position needs startpos or fen";
+    return std::nullopt;
+  }
+  chess::TGame game;
+  if (!game.LoadFen(fen, &error)) {
+    error = "bad FEN: " + error;
+    return std::nullopt;
+  }
+  if (const auto keyword = reader.Next(); keyword && keyword != "moves") {
+    error = "expected moves, not " + std::string(*keyword);
+    return std::nullopt;
+  }
+  while (const auto text = reader.Next()) {
+    chess::TMove move;
+    if (!chess::ReadLongName(*text, move) || !game.ExecuteMove(move)) {
+      error = "illegal move " + std::string(*text) + " in " + game.Fen();
+      return std::nullopt;
+    }
+    // The GUI decides when a game ends: the game's repetition rule and the
+    // length of its record must not refuse a later move.
+    game.LoadFen(game.Fen());
+  }
+  return game;
+}
+
+}  // namespace
+
+const TUciEngine::TSpinOption TUciEngine::SpinOptions[2] = {
+    {"Level", DefaultLevel, MinLevel, MaxLevel, &TUciEngine::FLevel},
+    {"Depth", 0, 0, MaxDepthOption, &TUciEngine::FDepth},
+};
+
+bool TUciEngine::Handle(std::string_view line) {
+  TWords reader(line);
+  while (const auto command = reader.Next()) {
+    if (command == "uci") {
+      Identify();
+    } else if (command == "isready") {
+      FOut.Line("readyok");
+    } else if (command == "ucinewgame") {
+      FGame = chess::TGame();
+    } else if (command == "setoption") {
+      SetOption(reader.Rest());
+    } else if (command == "position") {
+      SetPosition(reader.Rest());
+    } else if (command == "go") {
+      Go(reader.Rest());
+    } else if (command == "stop") {
+      FSearcher.Stop();
+    } else if (command == "quit") {
+      FSearcher.Stop();
+      return false;
+    } else if (command == "debug" || command == "register" || command == "ponderhit") {
+      // Accepted and not needed: no debug output, no registration, no pondering.
+    } else {
+      continue;
+    }
+    break;
+  }
+  return true;
+}
+
+void TUciEngine::Identify() {
+  FOut.Line("id name Tavrenchi Chess 1.00");
+  FOut.Line("id author the Tavrenchi Chess developers");
+  for (const TSpinOption& option : SpinOptions)
+    FOut.Line("option name " + std::string(option.Name) + " type spin default " +
+              std::to_string(option.Default) + " min " + std::to_string(option.Min) + " max " +
+              std::to_string(option.Max));
+  FOut.Line("uciok");
+}
+
+// "name NAME value VALUE"; the name may hold blanks and is matched without case.
+void TUciEngine::SetOption(std::string_view words) {
+  TWords reader(words);
+  if (reader.Next() != "name") return Error("setoption needs a name");
+  std::string name, value;
+  for (std::string* part = &name; const auto word = reader.Next();) {
+    if (part == &name && word == "value") {
+      part = &value;
+      continue;
+    }
+    if (!part->empty()) *part += ' ';
+    *part += *word;
+  }
+  const auto option =
+      std::ranges::find_if(SpinOptions, [&](const TSpinOption& o) { return SameName(o.Name, name); });
+  if (option == std::end(SpinOptions)) return Error("no option " + name);
+  int number = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || failure != std::errc() || end != value.data() + value.size() || number < option->Min ||
+      number > option->Max)
+    return Error(std::string(option->Name) + " takes " + std::to_string(option->Min) + " to " +
+                 std::to_string(option->Max) + ", not " + value);
+  this->*option->Value = number;
+}
+
+// A refused position leaves the previous one.
+void TUciEngine::SetPosition(std::string_view words) {
+  std::string error;
+  if (auto game = ReadPosition(words, error))
+    FGame = std::move(*game);
+  else
+    Error(error);
+}
+
+// The depth: go's own, else the Depth option, else the level's; an infinite
+// search without one goes as deep as the engine can.
+void TUciEngine::Go(std::string_view words) {
+  const TGoLimits limits = ReadGoLimits(words);
+  int depth = limits.Depth      ? limits.Depth
+              : FDepth          ? FDepth
+              : limits.Infinite ? MaxSearchDepth
+                                : std::max(FLevel, 1);
+  FSearcher.Start(FGame, limits, std::min(depth, MaxSearchDepth));
+}
+
+}  // namespace uci
