@@ -1,0 +1,110 @@
+"""Figures of tavrenchi-engine as a GUI meets it: start to "uciok", how long
+"stop" takes to bring "bestmove" during a deep search, how far "go movetime"
+overshoots, and the search's nodes per second beside the tool's bench.
+Usage: python3 tests/bench/uci_figures.py [build-dir] [runs]"""
+
+import os
+import pathlib
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+BUILD = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build")
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+ENGINE = str(BUILD / "tools" / "tavrenchi-engine")
+TOOL = str(BUILD / "tools" / "tavrenchi-tool")
+KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
+
+
+class Engine:
+    def __init__(self):
+        self.process = subprocess.Popen([ENGINE], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+
+    def send(self, line):
+        self.process.stdin.write(line + "\n")
+        self.process.stdin.flush()
+
+    def until(self, prefix):
+        lines = []
+        while not lines or not lines[-1].startswith(prefix):
+            lines.append(self.process.stdout.readline().rstrip("\n"))
+            if not lines[-1] and self.process.poll() is not None:
+                raise RuntimeError("the engine ended")
+        return lines
+
+    def close(self):
+        self.send("quit")
+        self.process.wait()
+
+
+def milliseconds(seconds):
+    return f"{1000 * seconds:.1f} ms"
+
+
+def summary(samples):
+    return (f"median {milliseconds(statistics.median(samples))}, fastest {milliseconds(min(samples))}, "
+            f"slowest {milliseconds(max(samples))} of {len(samples)}")
+
+
+def startup():
+    samples = []
+    for _ in range(RUNS):
+        started = time.monotonic()
+        engine = Engine()
+        engine.send("uci")
+        engine.until("uciok")
+        samples.append(time.monotonic() - started)
+        engine.close()
+    print("start to uciok:", summary(samples))
+
+
+def stop_and_movetime():
+    engine = Engine()
+    engine.send(f"position fen {KIWIPETE}")
+    stops = []
+    for _ in range(RUNS):
+        engine.send("go depth 8")
+        engine.until("info depth 4")
+        started = time.monotonic()
+        engine.send("stop")
+        engine.until("bestmove")
+        stops.append(time.monotonic() - started)
+    print("stop to bestmove during a depth-8 search:", summary(stops))
+    engine.send("setoption name Depth value 16")
+    overshoots = []
+    for _ in range(max(RUNS // 3, 3)):
+        started = time.monotonic()
+        engine.send("go movetime 500")
+        engine.until("bestmove")
+        overshoots.append(time.monotonic() - started - 0.5)
+    print("go movetime 500, time past 500 ms to bestmove:", summary(overshoots))
+    engine.close()
+
+
+def cpu_seconds(pid):
+    """User and system time of a running process: on a shared machine the fairer measure."""
+    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def nodes_per_second():
+    engine = Engine()
+    engine.send(f"position fen {KIWIPETE}")
+    engine.send("go depth 7")
+    last = [line for line in engine.until("bestmove") if line.startswith("info depth")][-1]
+    cpu = cpu_seconds(engine.process.pid)
+    engine.close()
+    nodes = int(re.search(r" nodes (\d+)", last).group(1))
+    nps = int(re.search(r" nps (\d+)", last).group(1))
+    print(f"engine: kiwipete depth 7, nodes {nodes}  nps {nps}  cpu {cpu:.3f} s  "
+          f"nps per cpu second {nodes / cpu:.0f}")
+    bench = subprocess.run([TOOL, "bench"], capture_output=True, text=True, check=True).stdout
+    print("tool bench:", bench.strip().splitlines()[-1])
+
+
+if __name__ == "__main__":
+    startup()
+    stop_and_movetime()
+    nodes_per_second()

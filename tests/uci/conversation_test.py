@@ -1,0 +1,268 @@
+"""Conversations with tavrenchi-engine through pipes, as a chess GUI holds them:
+every command of the protocol, searches stopped and timed, mates, positions
+without a move, refused positions and lines that are no command. The engine's
+moves are judged against the project's tool, whose search is the game's."""
+
+import os
+import queue
+import subprocess
+import threading
+import time
+import unittest
+
+ENGINE = os.environ["TAVRENCHI_ENGINE"]
+TOOL = os.environ["TAVRENCHI_TOOL"]
+# Generous on a loaded machine: a limit for things that should take milliseconds.
+PATIENCE = 30.0
+
+KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
+MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
+
+
+class Engine:
+    """The engine behind two pipes; its lines are read on a thread of their own."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([ENGINE], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.lines = queue.Queue()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            self.lines.put(line.rstrip("\n"))
+        self.lines.put(None)
+
+    def send(self, *commands):
+        for command in commands:
+            self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+
+    def read(self, patience=PATIENCE):
+        line = self.lines.get(timeout=patience)
+        if line is None:
+            raise AssertionError("the engine ended its output")
+        return line
+
+    def until(self, prefix, patience=PATIENCE):
+        """The lines up to and including the first that starts with prefix."""
+        deadline = time.monotonic() + patience
+        lines = []
+        while not lines or not lines[-1].startswith(prefix):
+            lines.append(self.read(max(deadline - time.monotonic(), 0.001)))
+        return lines
+
+    def search(self, position, go):
+        """The info lines of one search, as dictionaries, and its best move."""
+        self.send("position " + position, "go " + go)
+        lines = self.until("bestmove")
+        return [parse_info(line) for line in lines if line.startswith("info depth")], lines[-1].split()[1]
+
+    def close(self):
+        if not self.process.stdin.closed:
+            self.process.stdin.close()
+        self.process.wait(PATIENCE)
+        self.reader.join(PATIENCE)
+        self.process.stdout.close()
+
+
+def parse_info(line):
+    words = line.split()
+    info = {"pv": words[words.index("pv") + 1 :] if "pv" in words else []}
+    for key in ("depth", "nodes", "nps", "time"):
+        if key in words:
+            info[key] = int(words[words.index(key) + 1])
+    if "score" in words:
+        at = words.index("score")
+        info["score"] = (words[at + 1], int(words[at + 2]))
+    return info
+
+
+def tool(*args):
+    return subprocess.run([TOOL, *args], capture_output=True, text=True, check=True, timeout=PATIENCE).stdout
+
+
+def played(fen, *moves):
+    """The FEN after the moves."""
+    return tool("play", fen, *moves).splitlines()[-1] if moves else fen
+
+
+def legal_moves(fen, *moves):
+    return set(tool("legal", played(fen, *moves)).split())
+
+
+class Conversation(unittest.TestCase):
+    def setUp(self):
+        self.engine = Engine()
+        self.addCleanup(self.engine.close)
+
+    def test_handshake_names_the_engine_and_its_options(self):
+        self.engine.send("uci")
+        lines = self.engine.until("uciok")
+        self.assertEqual(lines[0], "id name Tavrenchi Chess 1.00")
+        self.assertTrue(lines[1].startswith("id author "))
+        self.assertEqual(
+            lines[2:],
+            [
+                "option name Level type spin default 2 min 0 max 8",
+                "option name Depth type spin default 0 min 0 max 16",
+                "uciok",
+            ],
+        )
+        self.engine.send("isready")
+        self.assertEqual(self.engine.read(), "readyok")
+
+    def test_every_completed_iteration_is_reported_and_the_move_is_the_games_search(self):
+        start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+        for fen, moves, depth in [
+            (start, ["e2e4", "e7e5", "g1f3"], 4),
+            (KIWIPETE, [], 3),
+            ("8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", [], 5),
+        ]:
+            with self.subTest(fen=fen, moves=moves):
+                position = f"fen {fen}" + (" moves " + " ".join(moves) if moves else "")
+                infos, best = self.engine.search(position, f"depth {depth}")
+                self.assertEqual([info["depth"] for info in infos], list(range(1, depth + 1)))
+                for info in infos:
+                    self.assertEqual(info["score"][0], "cp")
+                    self.assertGreater(info["nodes"], 0)
+                    self.assertIn("nps", info)
+                    self.assertIn("time", info)
+                    self.assertIn(info["pv"][0], legal_moves(fen, *moves))
+                self.assertEqual(best, infos[-1]["pv"][0])
+                # The tool runs the game's search: same move, same score, same nodes.
+                searched = tool("search", str(depth), played(fen, *moves)).splitlines()
+                searched = dict(line.split(" ", 1) for line in searched)
+                self.assertEqual(best, searched["move"])
+                self.assertEqual(infos[-1]["score"][1], int(searched["score"]))
+                self.assertEqual(infos[-1]["nodes"], int(searched["nodes"]))
+
+    def test_levels_and_depth_option_set_the_depth(self):
+        for options, go, deepest in [
+            ([], "", 2),  # the default level
+            (["Level value 0"], "", 1),
+            (["Level value 5"], "", 5),
+            (["Level value 5", "Depth value 3"], "", 3),
+            (["depth value 4"], "depth 2", 2),  # go's own depth first; names without case
+        ]:
+            with self.subTest(options=options, go=go):
+                self.engine.send("ucinewgame", *("setoption name " + option for option in options))
+                infos, _ = self.engine.search("startpos moves d2d4", f"{go}")
+                self.assertEqual(infos[-1]["depth"], deepest)
+                self.engine.send("setoption name Level value 2", "setoption name Depth value 0")
+
+    def test_mates_are_scored_in_moves(self):
+        infos, best = self.engine.search(f"fen {MATE_IN_ONE}", "depth 3")
+        self.assertEqual(best, "a1a8")
+        self.assertEqual(infos[-1]["score"], ("mate", 1))
+        # Black's only move lets the rook mate.
+        infos, _ = self.engine.search("fen k7/8/1K6/8/8/8/8/7R b - - 0 1", "depth 3")
+        self.assertEqual(infos[-1]["score"], ("mate", -1))
+
+    def test_a_position_without_a_move_answers_0000(self):
+        for fen, score in [
+            ("6k1/5ppp/8/8/8/8/5PPP/r5K1 w - - 0 1", "mate 0"),  # mated
+            ("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "cp 0"),  # stalemated
+        ]:
+            with self.subTest(fen=fen):
+                self.engine.send(f"position fen {fen}", "go depth 3")
+                self.assertEqual(self.engine.until("bestmove"), [f"info depth 0 score {score}", "bestmove 0000"])
+
+    def test_stop_ends_a_deep_search_with_the_last_completed_iteration(self):
+        self.engine.send(f"position fen {KIWIPETE}", "go depth 8")
+        before_stop = self.engine.until("info depth 3")
+        self.engine.send("stop")
+        lines = before_stop + self.engine.until("bestmove", patience=5)
+        infos = [parse_info(line) for line in lines if line.startswith("info depth")]
+        self.assertLess(infos[-1]["depth"], 8, "stopped before the end")
+        self.assertEqual(lines[-1], "bestmove " + infos[-1]["pv"][0])
+        # Answers as ever afterwards.
+        self.engine.send("isready")
+        self.assertEqual(self.engine.read(), "readyok")
+
+    def test_an_infinite_search_answers_isready_and_waits_for_stop(self):
+        self.engine.send("position startpos", "go infinite depth 2")
+        self.engine.until("info depth 2")
+        self.engine.send("isready")
+        self.assertEqual(self.engine.read(), "readyok", "no move before stop")
+        self.engine.send("stop")
+        self.assertTrue(self.engine.read().startswith("bestmove "))
+        # Without a depth it goes on until stopped, reporting as it goes.
+        self.engine.send("go infinite")
+        self.engine.until("info depth 4")
+        self.engine.send("isready")
+        self.assertEqual([line for line in self.engine.until("readyok") if not line.startswith("info")], ["readyok"])
+        self.engine.send("stop")
+        self.assertIn(self.engine.until("bestmove")[-1].split()[1], legal_moves(
+            "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"))
+
+    def test_time_limits_end_the_search(self):
+        self.engine.send("setoption name Depth value 16")
+        for go, allowed in [
+            ("movetime 500", 0.5),
+            ("wtime 3000 btime 3000", 0.1),  # about a thirtieth of the clock
+            ("wtime 100000 btime 100 movestogo 40", 0.1),  # Black's clock counts
+        ]:
+            with self.subTest(go=go):
+                started = time.monotonic()
+                infos, best = self.engine.search(f"fen {KIWIPETE} moves e1g1 h3g2", go)
+                spent = time.monotonic() - started
+                self.assertIn(best, legal_moves(KIWIPETE, "e1g1", "h3g2"))
+                self.assertGreaterEqual(infos[-1]["depth"], 1)
+                self.assertLess(infos[-1]["depth"], 16)
+                # Figures live in the benchmark; this only catches a search that ignores its time.
+                self.assertLess(spent, allowed + 5.0)
+
+    def test_a_node_limit_ends_the_search_after_depth_one(self):
+        self.engine.send("setoption name Depth value 16")
+        infos, best = self.engine.search(f"fen {KIWIPETE}", "nodes 30000")
+        self.assertLess(infos[-1]["nodes"], 30000)
+        self.assertLess(infos[-1]["depth"], 16)
+        self.assertEqual(best, infos[-1]["pv"][0])
+        infos, best = self.engine.search(f"fen {KIWIPETE}", "nodes 1")
+        self.assertEqual([info["depth"] for info in infos], [1], "depth 1 is always complete")
+
+    def test_refused_positions_are_reported_and_leave_the_previous_one(self):
+        self.engine.send("position startpos moves e2e4")
+        for command, reason in [
+            ("position startpos moves e2e4 e7e5 e1e3", "illegal move e1e3"),
+            ("position startpos moves e2e4 e2e4", "illegal move e2e4"),
+            ("position startpos moves e7e9", "illegal move e7e9"),
+            ("position fen 8/8/8 w - - 0 1", "bad FEN"),
+            ("position startpos e2e4", "expected moves"),
+            ("position", "startpos or fen"),
+        ]:
+            with self.subTest(command=command):
+                self.engine.send(command)
+                line = self.engine.read()
+                self.assertTrue(line.startswith("info string error: "), line)
+                self.assertIn(reason, line)
+        self.engine.send("go depth 2")
+        best = self.engine.until("bestmove")[-1].split()[1]
+        self.assertIn(best, legal_moves("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4"))
+
+    def test_lines_that_are_no_command_are_ignored(self):
+        self.engine.send("", "   ", "hello world", "\x01\x7f", "setoption name Level value 11",
+                         "setoption name Hash value 16", "position startpos moves")
+        self.assertIn("Level takes 0 to 8", self.engine.read())
+        self.assertIn("no option Hash", self.engine.read())
+        # Unknown words before a command are skipped.
+        self.engine.send("joho isready")
+        self.assertEqual(self.engine.read(), "readyok")
+
+    def test_quit_and_the_end_of_input_end_the_engine_at_once(self):
+        for ending in ("quit", None):
+            with self.subTest(ending=ending):
+                engine = Engine()
+                engine.send(f"position fen {KIWIPETE}", "go depth 10")
+                engine.until("info depth 3")
+                if ending:
+                    engine.send(ending)
+                else:
+                    engine.process.stdin.close()
+                self.assertEqual(engine.process.wait(PATIENCE), 0)
+                engine.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
