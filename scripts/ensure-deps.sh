@@ -7,7 +7,7 @@ set -euo pipefail
 # is in libqt6gui6) with a private session bus and the AT-SPI registry, and
 # reads it with pyatspi.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  stockfish pgn-extract python3 fonts-dejavu-core clang-format git
+  stockfish pgn-extract polyglot python3 fonts-dejavu-core clang-format git
   xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 "$@")
 
 missing=()
