@@ -33,32 +33,28 @@ TEST(GoLimits, OutOfRangeNumbersAreBroughtIntoRange) {
 struct TBudgetCase {
   const char* Go;
   bool WhiteToMove;
-  Milliseconds Target, Limit;
+  Milliseconds Budget;
 };
 
 TEST(GoLimits, TimeBudgets) {
   const TBudgetCase cases[] = {
       // a fixed time: all of it
-      {"movetime 500", true, 500ms, 500ms},
-      {"movetime 0", true, 1ms, 1ms},
-      // a thirtieth of the clock plus three quarters of the increment, the reserve kept back
-      {"wtime 60000 btime 1000", true, 2000ms, 59950ms},
-      {"wtime 60000 btime 30000 winc 2000 binc 400", false, 1300ms, 29950ms},
-      // moves to go share the clock
-      {"wtime 10000 btime 10000 movestogo 4", true, 2500ms, 9950ms},
-      {"wtime 10000 btime 10000 movestogo 1", true, 9950ms, 9950ms},
+      {"movetime 500", true, 500ms},
+      {"movetime 0", true, 1ms},
+      // a thirtieth of the side's clock plus three quarters of its increment
+      {"wtime 60000 btime 1000", true, 2000ms},
+      {"wtime 60000 btime 30000 winc 2000 binc 400", false, 1300ms},
+      // moves to go share the clock, the reserve kept back
+      {"wtime 10000 btime 10000 movestogo 4", true, 2500ms},
+      {"wtime 10000 btime 10000 movestogo 1", true, 9950ms},
+      {"wtime 1000 btime 1000 winc 5000", true, 950ms},
       // a short clock keeps half of itself, an empty or negative one allows a moment
-      {"wtime 60 btime 60 winc 1000", true, 30ms, 30ms},
-      {"wtime 0 btime 0", true, 1ms, 1ms},
-      {"wtime -50 btime 100", true, 1ms, 1ms},
+      {"wtime 60 btime 60 winc 1000", true, 30ms},
+      {"wtime 0 btime 0", true, 1ms},
+      {"wtime -50 btime 100", true, 1ms},
   };
-  for (const TBudgetCase& c : cases) {
-    const auto budget = uci::TimeBudget(uci::ReadGoLimits(c.Go), c.WhiteToMove);
-    ASSERT_TRUE(budget) << c.Go;
-    EXPECT_EQ(budget->Target, c.Target) << c.Go;
-    EXPECT_EQ(budget->Limit, c.Limit) << c.Go;
-    EXPECT_LE(budget->Target, budget->Limit) << c.Go;
-  }
+  for (const TBudgetCase& c : cases)
+    EXPECT_EQ(uci::TimeBudget(uci::ReadGoLimits(c.Go), c.WhiteToMove), c.Budget) << c.Go;
 }
 
 TEST(GoLimits, AnotherIterationStartsOnlyWhenItCanFinish) {

@@ -200,6 +200,7 @@ class Conversation(unittest.TestCase):
         self.engine.send("setoption name Depth value 16")
         for go, allowed in [
             ("movetime 500", 0.5),
+            ("movetime 1", 0.001),  # depth 1 takes longer, and is complete nevertheless
             ("wtime 3000 btime 3000", 0.1),  # about a thirtieth of the clock
             ("wtime 100000 btime 100 movestogo 40", 0.1),  # Black's clock counts
         ]:

@@ -53,18 +53,15 @@ TGoLimits ReadGoLimits(std::string_view words) {
   return limits;
 }
 
-std::optional<TTimeBudget> TimeBudget(const TGoLimits& limits, bool whiteToMove) {
+std::optional<Milliseconds> TimeBudget(const TGoLimits& limits, bool whiteToMove) {
   const int side = whiteToMove ? 0 : 1;
-  if (limits.MoveTime) {
-    const Milliseconds time = std::max(*limits.MoveTime, Milliseconds{1});
-    return TTimeBudget{time, time};
-  }
+  if (limits.MoveTime) return std::max(*limits.MoveTime, Milliseconds{1});
   if (!limits.Time[side]) return std::nullopt;
   const Milliseconds left = *limits.Time[side];
   const Milliseconds usable = std::max(left - std::min(ClockReserve, left / 2), Milliseconds{1});
   const int moves = limits.MovesToGo > 0 ? limits.MovesToGo : DefaultMovesToGo;
   const Milliseconds share = left / moves + limits.Increment[side] * 3 / 4;
-  return TTimeBudget{std::clamp(share, Milliseconds{1}, usable), usable};
+  return std::clamp(share, Milliseconds{1}, usable);
 }
 
 bool NextIterationFits(Microseconds elapsed, Microseconds last, Microseconds previous, Milliseconds target) {

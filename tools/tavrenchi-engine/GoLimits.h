@@ -26,18 +26,12 @@ struct TGoLimits {
 // but are not are skipped, as the protocol asks.
 TGoLimits ReadGoLimits(std::string_view words);
 
-// Time that a search may take: it stops at the end of an iteration when the
-// next one would not finish by Target, and the iteration still running at
-// Target is cancelled once depth 1 is complete. At Limit a search ends at once.
-struct TTimeBudget {
-  Milliseconds Target;
-  Milliseconds Limit;
-};
-
-// Time allowed for the move from the clock (or movetime); nullopt when no time
-// is given. The pipe to the GUI and the GUI's own work take some of the clock,
-// so the budget never reaches the last ClockReserve of it.
-std::optional<TTimeBudget> TimeBudget(const TGoLimits& limits, bool whiteToMove);
+// Time allowed for the move, from movetime or the clock; nullopt when no time
+// is given. A search stops at the end of an iteration when the next one would
+// not finish within it, and cancels the iteration still running when it is
+// spent, once depth 1 is complete. The pipe to the GUI and the GUI's own work
+// take some of the clock, so the budget never reaches the last ClockReserve of it.
+std::optional<Milliseconds> TimeBudget(const TGoLimits& limits, bool whiteToMove);
 inline constexpr Milliseconds ClockReserve{50};
 
 // Whether one more iteration, started after `elapsed`, can finish by `target`,

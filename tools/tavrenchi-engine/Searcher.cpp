@@ -100,10 +100,8 @@ void TSearcher::Run(const TJob& job) {
 
 void TSearcher::WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock) {
   const auto ended = [this] { return FSearchDone || FStopRequested; };
-  if (job.Budget) {
-    if (!FChanged.wait_until(lock, job.Started + job.Budget->Target, ended)) CancelLocked(true);
-    if (!FChanged.wait_until(lock, job.Started + job.Budget->Limit, ended)) CancelLocked(false);
-  }
+  // Time that runs out never cancels depth 1; a stop from the GUI does.
+  if (job.Budget && !FChanged.wait_until(lock, job.Started + *job.Budget, ended)) CancelLocked(true);
   FChanged.wait(lock, ended);
   if (!FSearchDone) CancelLocked(false);  // the GUI said stop
   FChanged.wait(lock, [this] { return FSearchDone; });
@@ -133,7 +131,7 @@ void TSearcher::Iteration(const TJob& job, int depth, int score) {
   const auto micro = [](Clock::duration d) { return std::chrono::duration_cast<Microseconds>(d); };
   if (FCancelAfterFirstIteration ||
       (job.Budget && !NextIterationFits(micro(now - job.Started), micro(FLastIteration),
-                                        micro(FIterationBefore), job.Budget->Target)))
+                                        micro(FIterationBefore), *job.Budget)))
     engine.FCancel = true;
 }
 

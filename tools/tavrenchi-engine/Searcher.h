@@ -37,7 +37,7 @@ class TSearcher {
   // What the search thread needs to know of its search.
   struct TJob {
     TGoLimits Limits;
-    std::optional<TTimeBudget> Budget;
+    std::optional<Milliseconds> Budget;
     Clock::time_point Started;
     bool HasMove = true;
     bool InCheck = false;
