@@ -3,6 +3,7 @@ whole games played by scripted engines, forfeits by hung, crashing and
 cheating engines, the Elo estimate, and the schedule of games. Stockfish is
 the referee; without it the tests are skipped (exit code 77)."""
 
+import dataclasses
 import math
 import os
 import pathlib
@@ -40,10 +41,10 @@ class Games(unittest.TestCase):
     def tearDownClass(cls):
         cls.referee.close()
 
-    def play(self, fen, moves, time_control=QUICK):
+    def play(self, fen, moves, time_control=QUICK, movetime=None):
         engines = game.Engines()
         try:
-            player = scripted(*moves)
+            player = dataclasses.replace(scripted(*moves), movetime=movetime)
             return engines.play(player, player, game.Opening("test", fen), time_control, self.referee)
         finally:
             engines.close()
@@ -93,6 +94,11 @@ class Games(unittest.TestCase):
         self.assertEqual((played.forfeited_by, played.reason), (True, game.TIME_FORFEIT))
         allowance = int(played.summary.split("no move in ")[1].split()[0])
         self.assertTrue(500 < allowance <= 1500, played.summary)  # what is left of the clock, plus the margin
+
+    def test_a_player_with_its_own_movetime_gets_it(self):
+        played = self.play(START, "e2e4 hang".split(), game.TimeControl(movetime=50, margin=500), movetime=700)
+        self.assertEqual((played.forfeited_by, played.reason), (False, game.TIME_FORFEIT))
+        self.assertIn("no move in 1200 ms", played.summary)  # its time a move, plus the margin
 
     def test_en_passant_counts_for_repetition_only_while_legal(self):
         cases = [
