@@ -142,10 +142,10 @@ void TUciEngine::SetPosition(std::string_view words) {
 // search without one goes as deep as the engine can.
 void TUciEngine::Go(std::string_view words) {
   const TGoLimits limits = ReadGoLimits(words);
-  int depth = limits.Depth      ? limits.Depth
-              : FDepth          ? FDepth
-              : limits.Infinite ? MaxSearchDepth
-                                : std::max(FLevel, 1);
+  const int depth = limits.Depth      ? limits.Depth
+                    : FDepth          ? FDepth
+                    : limits.Infinite ? MaxSearchDepth
+                                      : std::max(FLevel, 1);
   FSearcher.Start(FGame, limits, std::min(depth, MaxSearchDepth));
 }
 
