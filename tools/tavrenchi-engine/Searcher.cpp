@@ -1,7 +1,7 @@
 #include "tools/tavrenchi-engine/Searcher.h"
 
-#include "chess/Pieces.h"
 #include "chess/Rules.h"
+#include "chess/SpecialMoves.h"
 
 #include <cstdint>
 #include <string>
@@ -10,15 +10,14 @@ namespace uci {
 
 namespace {
 
-// The first legal move in square order, a pawn reaching the last rank becoming a queen.
+// The first legal move in square order, a pawn reaching the last rank becoming
+// a queen; the empty text when there is none.
 std::string FirstLegalMove(const chess::TGame& game) {
-  const chess::TPosition& position = game.Position();
   for (int from = A8; from <= H1; ++from)
     for (int to = A8; to <= H1; ++to) {
       chess::TMove move{static_cast<Square>(from), static_cast<Square>(to), 0};
       if (!game.IsLegalMove(move.From, move.To)) continue;
-      const bool lastRank = chess::RankOf(move.To) == 1 || chess::RankOf(move.To) == 8;
-      if (chess::LowerCase(position.Board[from]) == 'p' && lastRank) move.Promotion = 'q';
+      if (chess::IsPromotion(game.Position().Board[from], move.To)) move.Promotion = 'q';
       return chess::LongName(move);
     }
   return {};
@@ -40,9 +39,8 @@ void TSearcher::Start(const chess::TGame& game, const TGoLimits& limits, int dep
   Stop();
   job.Limits = limits;
   if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
-  job.HasMove = game.HasLegalMove();
   job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
-  job.FallbackMove = FirstLegalMove(game);
+  job.FirstLegalMove = FirstLegalMove(game);
   FSession->SetPosition(game);
   FSession->SetDepth(depth);
   FStopRequested = false;
@@ -73,7 +71,7 @@ void TSearcher::Run(const TJob& job) {
   engine.FNodeLimit = UINT64_MAX;
   engine.OnIteration = [this, &job](int depth, int score) { Iteration(job, depth, score); };
   std::thread worker;
-  if (job.HasMove) {
+  if (job.HasMove()) {
     worker = std::thread([this, &engine] {
       engine.Think();
       {
@@ -92,7 +90,7 @@ void TSearcher::Run(const TJob& job) {
   WaitForSearch(job, lock);
   // An infinite search gives its move only when told to stop.
   if (job.Limits.Infinite) FChanged.wait(lock, [this] { return FStopRequested; });
-  const std::string move = !job.HasMove ? "0000" : FCompletedDepth > 0 ? FBestMove : job.FallbackMove;
+  const std::string move = !job.HasMove() ? "0000" : FCompletedDepth > 0 ? FBestMove : job.FirstLegalMove;
   lock.unlock();
   if (worker.joinable()) worker.join();
   FOut.Line("bestmove " + move);

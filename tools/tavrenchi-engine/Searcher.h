@@ -39,9 +39,11 @@ class TSearcher {
     TGoLimits Limits;
     std::optional<Milliseconds> Budget;
     Clock::time_point Started;
-    bool HasMove = true;
     bool InCheck = false;
-    std::string FallbackMove;  // a legal move, for a search stopped before depth 1 is complete
+    // Played when the search is stopped before depth 1 is complete; empty when
+    // the position has no move.
+    std::string FirstLegalMove;
+    bool HasMove() const { return !FirstLegalMove.empty(); }
   };
   void Run(const TJob& job);
   void Iteration(const TJob& job, int depth, int score);
