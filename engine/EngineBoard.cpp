@@ -19,10 +19,9 @@ struct TSquareContent {
 // Board letters to colour and piece code; anything else reads as an empty square.
 constexpr std::array<TSquareContent, 256> LetterContent = [] {
   std::array<TSquareContent, 256> content{};
-  constexpr char letters[] = "pnbrqk";
   for (int piece = Pawn; piece <= King; ++piece) {
-    content[static_cast<unsigned char>(letters[piece])] = {Black, piece};
-    content[static_cast<unsigned char>(letters[piece] - 'a' + 'A')] = {White, piece};
+    content[static_cast<unsigned char>(PieceLetters[piece])] = {Black, piece};
+    content[static_cast<unsigned char>(PieceLetters[piece] - 'a' + 'A')] = {White, piece};
   }
   return content;
 }();

@@ -21,6 +21,8 @@ constexpr int Queen = 4;
 constexpr int King = 5;
 // Colour and piece code of an empty square.
 constexpr int Empty = 6;
+// Black's board letter of each piece code; White's is its capital.
+inline constexpr char PieceLetters[] = "pnbrqk";
 
 // Flag bits of a move word.
 constexpr std::uint8_t mfCapture = 1;  // en passant included

@@ -36,5 +36,5 @@ class TEngineSession {
 // The engine's move in the rules library's terms: squares a8 = 0 become A8 = 1.
 inline chess::TMove ChessMove(engine::TEngineMove move) {
   return {static_cast<Square>(move.From + 1), static_cast<Square>(move.To + 1),
-          move.Promotion ? " nbrq"[move.Promotion] : '\0'};
+          move.Promotion ? engine::PieceLetters[move.Promotion] : '\0'};
 }
