@@ -1,7 +1,7 @@
 // Tavrenchi Chess: one player against the computer.
 
-#include "app/fAbout.h"
-#include "app/fSakk.h"
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
   Application.Title = "Tavrenchi Chess";
 
   // The main window first; the About window waits hidden until asked for.
-  TfrmSakk frmSakk;
-  TfrmAbout about(&frmSakk);
-  frmAbout = &about;
+  TMainWindow mainWindow;
+  TAboutWindow about(&mainWindow);
+  AboutWindow = &about;
 
-  frmSakk.show();
+  mainWindow.show();
   const int exitCode = QApplication::exec();
-  frmAbout = nullptr;
+  AboutWindow = nullptr;
   return exitCode;
 }

@@ -2,6 +2,7 @@
 
 #include "board/BoardTypes.h"
 #include "chess/Game.h"
+#include "engine/Levels.h"
 #include "platform/GraphicControl.h"
 #include "platform/Graphics.h"
 #include "platform/ImageList.h"
@@ -222,7 +223,8 @@ class TChessBrd : public TGraphicControl {
   bool FComputerPlaysWhite = false;
   bool FComputerPlaysBlack = false;
   bool FCustomEngine = false;
-  std::atomic<int> FSearchDepth{1};  // the engine reads these two while they may be written
+  // The engine reads these two while they may be written.
+  std::atomic<int> FSearchDepth{engine::MinLevelDepth};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
 
   // View.

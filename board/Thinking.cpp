@@ -8,6 +8,7 @@
 
 #include "board/ChessBrd.h"
 #include "engine/ChessThread.h"
+#include "engine/Levels.h"
 #include "engine/Types.h"
 #include "platform/Application.h"
 
@@ -110,7 +111,9 @@ void TChessBrd::SetThinkingPriority(TThreadPriority value) {
   if (FThread) FThread->SetPriority(value);
 }
 
-void TChessBrd::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, 1, 8); }
+void TChessBrd::SetSearchDepth(int value) {
+  FSearchDepth = std::clamp(value, engine::MinLevelDepth, engine::MaxLevelDepth);
+}
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
   StopThinking();

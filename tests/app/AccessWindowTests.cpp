@@ -95,7 +95,7 @@ TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
   game.SettleAfterStart();
   Press(Qt::Key_Minus);
   Press(Qt::Key_Minus);
-  ASSERT_EQ(game.window.ld->Text(), "0");
+  ASSERT_EQ(game.window.FLevelDisplay->Text(), "0");
   int turn = 0;
   const int played = PlayWholeGame(game, [&](Square from, Square to) {
     // By cursor and by typing, in turn.
@@ -113,8 +113,8 @@ TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
 TEST(AccessWindow, AWholeGameIsPlayedWithClicksAlone) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.RzBmpButton2);
-  Click(game.window.RzBmpButton2);
+  Click(game.window.FLevelDownButton);
+  Click(game.window.FLevelDownButton);
   const int played = PlayWholeGame(game, [&](Square from, Square to) {
     Click(&game.board, game.Centre(from));
     Click(&game.board, game.Centre(to));
@@ -128,21 +128,21 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
   GameWindow game;
   ASSERT_TRUE(FocusBoard(game));
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
+  TMainWindow& w = game.window;
   Press(Qt::Key_Plus);
-  EXPECT_EQ(w.ld->Text(), "3");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
   Press(Qt::Key_Minus);
-  EXPECT_EQ(w.ld->Text(), "2");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
   Press(Qt::Key_Plus, Qt::KeypadModifier);
-  EXPECT_EQ(w.ld->Text(), "3");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
   Press(Qt::Key_Minus, Qt::KeypadModifier);
-  EXPECT_EQ(w.ld->Text(), "2");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
 
   // Within a typed move, minus is part of the move.
   QTest::keyClicks(&game.board, "e2");
   Press(Qt::Key_Minus);
   EXPECT_EQ(game.board.TypedMove(), "e2-");
-  EXPECT_EQ(w.ld->Text(), "2");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
   QTest::keyClicks(&game.board, "e4");
   const std::size_t lines = game.List().size();
   Press(Qt::Key_Return);
@@ -150,7 +150,7 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
 
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_FALSE(game.board.WhiteToMove());
-  EXPECT_TRUE(w.timAfterUndo.Enabled());
+  EXPECT_TRUE(w.FAfterUndoTimer.Enabled());
 
   game.answerYes = false;
   Press(Qt::Key_N, Qt::ControlModifier);
@@ -170,27 +170,28 @@ TEST(AccessWindow, TabReachesEveryControlInOrder) {
   GameWindow game;
   ASSERT_TRUE(FocusBoard(game));
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
+  TMainWindow& w = game.window;
   Press(Qt::Key_Space);  // a click of the board shows the game buttons
-  ASSERT_TRUE(w.bNewGame->isVisible());
-  const std::vector<QWidget*> order = {w.bNewGame, w.bUndo, w.RzBmpButton1, w.RzBmpButton2, w.bWhite,
-                                       w.bBlack,   w.lb,    w.RzBmpButton5, w.RzBmpButton6, w.ChessBrd1};
+  ASSERT_TRUE(w.FNewGameButton->isVisible());
+  const std::vector<QWidget*> order = {w.FNewGameButton, w.FUndoButton,  w.FLevelUpButton, w.FLevelDownButton,
+                                       w.FWhiteButton,   w.FBlackButton, w.FMoveList,      w.FAboutButton,
+                                       w.FExitButton,    w.FBoard};
   for (QWidget* next : order) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(NameOf(QApplication::focusWidget()), NameOf(next));
   }
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.RzBmpButton6);
+  EXPECT_EQ(QApplication::focusWidget(), w.FExitButton);
 
-  while (QApplication::focusWidget() != w.RzBmpButton1) Press(Qt::Key_Tab);
-  const QImage face = w.RzBmpButton1->grab().toImage();
+  while (QApplication::focusWidget() != w.FLevelUpButton) Press(Qt::Key_Tab);
+  const QImage face = w.FLevelUpButton->grab().toImage();
   EXPECT_EQ(face.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(face.pixel(1, 1), qRgb(255, 255, 255));
   Press(Qt::Key_Space);
-  EXPECT_EQ(w.ld->Text(), "3");
+  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
   // Clicks keep the focus where it is.
-  Click(w.RzBmpButton2);
-  EXPECT_EQ(QApplication::focusWidget(), w.RzBmpButton1);
+  Click(w.FLevelDownButton);
+  EXPECT_EQ(QApplication::focusWidget(), w.FLevelUpButton);
 }
 
 // Names, the level and the side as screen readers read them; the press
@@ -198,25 +199,18 @@ TEST(AccessWindow, TabReachesEveryControlInOrder) {
 TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   GameWindow game;
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
-  const std::vector<std::pair<QWidget*, const char*>> names = {{w.ChessBrd1, "Chess board"},
-                                                               {w.ld, "Level 2"},
-                                                               {w.RzBmpButton1, "Level up"},
-                                                               {w.RzBmpButton2, "Level down"},
-                                                               {w.bNewGame, "New game"},
-                                                               {w.bUndo, "Undo"},
-                                                               {w.bWhite, "White"},
-                                                               {w.bBlack, "Black"},
-                                                               {w.lb, "Moves"},
-                                                               {w.RzBmpButton5, "About"},
-                                                               {w.RzBmpButton6, "Exit"},
-                                                               {w.Image2, "Maker's web site"}};
+  TMainWindow& w = game.window;
+  const std::vector<std::pair<QWidget*, const char*>> names = {
+      {w.FBoard, "Chess board"},          {w.FLevelDisplay, "Level 2"},   {w.FLevelUpButton, "Level up"},
+      {w.FLevelDownButton, "Level down"}, {w.FNewGameButton, "New game"}, {w.FUndoButton, "Undo"},
+      {w.FWhiteButton, "White"},          {w.FBlackButton, "Black"},      {w.FMoveList, "Moves"},
+      {w.FAboutButton, "About"},          {w.FExitButton, "Exit"},        {w.FLogo, "Maker's web site"}};
   for (const auto& [widget, name] : names) EXPECT_EQ(NameOf(widget), name);
-  for (QWidget* button : {w.RzBmpButton1, w.bNewGame, w.bWhite, w.RzBmpButton6})
+  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FWhiteButton, w.FExitButton})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
 
-  QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.bWhite);
-  QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.bBlack);
+  QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.FWhiteButton);
+  QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.FBlackButton);
   EXPECT_TRUE(white->state().checkable);
   EXPECT_TRUE(white->state().checked && white->state().pressed);
   EXPECT_FALSE(black->state().checked || black->state().pressed);
@@ -226,13 +220,13 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   EXPECT_TRUE(game.board.ComputerPlaysWhite());
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 
-  QAccessibleInterface* up = QAccessible::queryAccessibleInterface(w.RzBmpButton1);
+  QAccessibleInterface* up = QAccessible::queryAccessibleInterface(w.FLevelUpButton);
   up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(NameOf(w.ld), "Level 3");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.ld)->text(QAccessible::Value), "3");
+  EXPECT_EQ(NameOf(w.FLevelDisplay), "Level 3");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.FLevelDisplay)->text(QAccessible::Value), "3");
 
   // The list's rows are its items.
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.lb);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.FMoveList);
   EXPECT_EQ(list->role(), QAccessible::List);
   ASSERT_EQ(list->childCount(), 1);
   EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), game.List()[0]);

@@ -52,12 +52,12 @@ struct GameFormats : testing::Test {
 
   void Open(const std::string& path) {
     chosen = path;
-    game.window.OpenPgnGame1->trigger();
+    game.window.FOpenPgnGameAction->trigger();
   }
 
   void Paste(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    game.window.PasteGameOrPosition1->trigger();
+    game.window.FPasteGameOrPositionAction->trigger();
   }
 
   std::string Clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -68,7 +68,7 @@ struct GameFormats : testing::Test {
 
 TEST_F(GameFormats, TheMenuKeepsTheStepListsAndAddsTheFormats) {
   std::vector<std::string> texts;
-  for (const QAction* action : game.window.pmStepListBox->actions())
+  for (const QAction* action : game.window.FMoveListMenu->actions())
     texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
   EXPECT_EQ(texts, (std::vector<std::string>{"Load steps...", "Save steps...", "-", "Save game as PGN...",
                                              "Open PGN game...", "Copy game as PGN", "Copy position as FEN",
@@ -80,7 +80,7 @@ TEST_F(GameFormats, TheMenuKeepsTheStepListsAndAddsTheFormats) {
 TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
   chosen = Path("game.pgn");
-  game.window.SaveGameAsPgn1->trigger();
+  game.window.FSaveGameAsPgnAction->trigger();
   EXPECT_TRUE(game.messages.empty());
 
   std::ifstream file(chosen, std::ios::binary);
@@ -93,7 +93,7 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   EXPECT_EQ(read.Game.RecordedMoves().size(), 2u);
 
   // The clipboard gets the same game.
-  game.window.CopyGameAsPgn1->trigger();
+  game.window.FCopyGameAsPgnAction->trigger();
   std::istringstream copied(Clipboard());
   chess::TPgnGame pasted;
   ASSERT_EQ(chess::ReadPgn(copied, pasted), "");
@@ -117,7 +117,7 @@ TEST_F(GameFormats, OpenedGameReplacesTheBoardsAndTheComputerWaits) {
   EXPECT_FALSE(game.board.WhiteToMove());
   EXPECT_FALSE(game.board.Thinking());
   // A level change wakes it.
-  Click(game.window.RzBmpButton2);
+  Click(game.window.FLevelDownButton);
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
@@ -125,7 +125,7 @@ TEST_F(GameFormats, PastedGameAndCopiedPosition) {
   Paste(kGame);
   EXPECT_TRUE(game.messages.empty());
   EXPECT_EQ(game.List(), kGameList);
-  game.window.CopyPositionAsFen1->trigger();
+  game.window.FCopyPositionAsFenAction->trigger();
   EXPECT_EQ(Clipboard(), kAfterGame);
 }
 

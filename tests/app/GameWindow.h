@@ -3,7 +3,7 @@
 // The real main window, shown offscreen, with its real board and engine. Message
 // boxes and file dialogs are answered by the test.
 
-#include "app/fSakk.h"
+#include "app/MainWindow.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -32,8 +32,8 @@ inline void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftB
 inline void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
 
 struct GameWindow {
-  TfrmSakk window;
-  TChessBrd& board = *window.ChessBrd1;
+  TMainWindow window;
+  TChessBrd& board = *window.FBoard;
   // Every message box shown, as "caption: text".
   std::vector<std::string> messages;
   bool answerYes = true;
@@ -58,10 +58,10 @@ struct GameWindow {
   // The state two seconds after the window came up: the activation timer has
   // stopped the engine, which rests until something starts it.
   void SettleAfterStart() {
-    if (window.timCancelThink.Enabled()) window.timCancelThinkTimer(&window);
+    if (window.FCancelThinkTimer.Enabled()) window.CancelThinkTimer(&window);
   }
 
-  std::vector<std::string> List() const { return window.lb->Items(); }
+  std::vector<std::string> List() const { return window.FMoveList->Items(); }
 
   QPoint Centre(Square s) const {
     const TPoint origin = board.SquareOrigin(s);

@@ -3,8 +3,8 @@
 
 #include "GameWindow.h"
 #include "Lettering.h"
+#include "app/AboutWindow.h"
 #include "app/Maker.h"
-#include "app/fAbout.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ QRgb PixelOf(QWidget& window, QPoint at) { return window.grab().toImage().pixel(
 
 TEST(MainWindow, ComesUpReadyForWhite) {
   GameWindow game;
-  TfrmSakk& w = game.window;
+  TMainWindow& w = game.window;
   EXPECT_EQ(w.windowTitle(), "Tavrenchi Chess 1.00");
   EXPECT_EQ(w.size(), QSize(599, 420));
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
@@ -43,18 +43,18 @@ TEST(MainWindow, ComesUpReadyForWhite) {
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_FALSE(game.board.WhiteOnTop());
 
-  EXPECT_TRUE(w.bWhite->Down());
-  EXPECT_FALSE(w.bBlack->Down());
-  EXPECT_EQ(w.ld->Text(), "2");
+  EXPECT_TRUE(w.FWhiteButton->Down());
+  EXPECT_FALSE(w.FBlackButton->Down());
+  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
   EXPECT_EQ(game.board.SearchDepth(), 2);
   EXPECT_TRUE(game.board.ComputerPlaysBlack());
   EXPECT_FALSE(game.board.ComputerPlaysWhite());
   EXPECT_TRUE(game.List().empty());
-  EXPECT_FALSE(w.bNewGame->isVisible());
-  EXPECT_FALSE(w.bUndo->isVisible());
-  EXPECT_FALSE(w.timAfterUndo.Enabled());
+  EXPECT_FALSE(w.FNewGameButton->isVisible());
+  EXPECT_FALSE(w.FUndoButton->isVisible());
+  EXPECT_FALSE(w.FAfterUndoTimer.Enabled());
   // Being shown counts as an activation.
-  EXPECT_TRUE(w.timCancelThink.Enabled());
+  EXPECT_TRUE(w.FCancelThinkTimer.Enabled());
 }
 
 TEST(MainWindow, ComputerAnswersTheUsersDrag) {
@@ -62,14 +62,14 @@ TEST(MainWindow, ComputerAnswersTheUsersDrag) {
   game.SettleAfterStart();
   game.Drag(E2, E4);
   // The press on the board revealed the game buttons.
-  EXPECT_TRUE(game.window.bNewGame->isVisible());
-  EXPECT_TRUE(game.window.bUndo->isVisible());
+  EXPECT_TRUE(game.window.FNewGameButton->isVisible());
+  EXPECT_TRUE(game.window.FUndoButton->isVisible());
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
 
   const std::vector<std::string> list = game.List();
   EXPECT_EQ(list[0], "1. E2-E4");
   ASSERT_TRUE(IsBlackLine(list[1])) << list[1];
-  EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+  EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
   EXPECT_TRUE(game.board.WhiteToMove());
   // The reply stands on the board: its from-square is empty now.
   const Square replyFrom = TChessBrd::SquareAt(list[1][14] - 'A' + 1, list[1][15] - '0');
@@ -119,41 +119,46 @@ TEST(MainWindow, UndoTakesBackAndTheComputerPlaysAgainAfterThreeSeconds) {
   const std::vector<std::string> list = game.List();
 
   // One press: the reply is taken back, and the computer waits for the timer.
-  Click(game.window.bUndo);
+  Click(game.window.FUndoButton);
   EXPECT_FALSE(game.board.WhiteToMove());
   EXPECT_EQ(game.List(), list);
-  EXPECT_TRUE(game.window.timAfterUndo.Enabled());
+  EXPECT_TRUE(game.window.FAfterUndoTimer.Enabled());
   RunFor(1000);
   EXPECT_FALSE(game.board.WhiteToMove());
   ASSERT_TRUE(RunUntil([&] { return game.board.WhiteToMove(); }));
-  EXPECT_FALSE(game.window.timAfterUndo.Enabled());
+  EXPECT_FALSE(game.window.FAfterUndoTimer.Enabled());
   EXPECT_EQ(game.board.Position(), afterReply);
   EXPECT_EQ(game.List(), list);
 
   // Two presses before the tick: the user's move goes too, and the computer,
   // not being to move, does nothing when the timer ticks.
-  Click(game.window.bUndo);
-  Click(game.window.bUndo);
+  Click(game.window.FUndoButton);
+  Click(game.window.FUndoButton);
   EXPECT_EQ(game.board.Position(), kStart);
-  ASSERT_TRUE(RunUntil([&] { return !game.window.timAfterUndo.Enabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return !game.window.FAfterUndoTimer.Enabled(); }));
   RunFor(300);
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
   EXPECT_EQ(game.List(), list);
 }
 
+// The display shows the level the window holds, and the board searches at its depth.
 TEST(MainWindow, LevelDisplayCountsFromZeroToEight) {
   GameWindow game;
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
+  TMainWindow& w = game.window;
+  EXPECT_EQ(w.Level(), 2);
   for (const char* shown : {"3", "4", "5", "6", "7", "8", "8"}) {
-    Click(w.RzBmpButton1);
-    EXPECT_EQ(w.ld->Text(), shown);
+    Click(w.FLevelUpButton);
+    EXPECT_EQ(w.FLevelDisplay->Text(), shown);
+    EXPECT_EQ(std::to_string(w.Level()), shown);
+    EXPECT_EQ(game.board.SearchDepth(), w.Level());
   }
   EXPECT_EQ(game.board.SearchDepth(), 8);
   for (const char* shown : {"7", "6", "5", "4", "3", "2", "1", "0", "0"}) {
-    Click(w.RzBmpButton2);
-    EXPECT_EQ(w.ld->Text(), shown);
+    Click(w.FLevelDownButton);
+    EXPECT_EQ(w.FLevelDisplay->Text(), shown);
+    EXPECT_EQ(std::to_string(w.Level()), shown);
   }
   EXPECT_EQ(game.board.SearchDepth(), 1);
 }
@@ -162,17 +167,17 @@ TEST(MainWindow, LevelDisplayCountsFromZeroToEight) {
 TEST(MainWindow, UndoWhileTheComputerThinksAbandonsTheSearch) {
   GameWindow game;
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
-  for (int press = 0; press < 6; ++press) Click(w.RzBmpButton1);
+  TMainWindow& w = game.window;
+  for (int press = 0; press < 6; ++press) Click(w.FLevelUpButton);
   game.Drag(E2, E4);
   ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
 
   // A press beyond the top level leaves the search alone.
-  Click(w.RzBmpButton1);
-  EXPECT_EQ(w.ld->Text(), "8");
+  Click(w.FLevelUpButton);
+  EXPECT_EQ(w.FLevelDisplay->Text(), "8");
   EXPECT_TRUE(game.board.Thinking());
 
-  Click(w.bUndo);
+  Click(w.FUndoButton);
   EXPECT_FALSE(game.board.Thinking());
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
@@ -182,10 +187,10 @@ TEST(MainWindow, UndoWhileTheComputerThinksAbandonsTheSearch) {
 TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
   GameWindow game;
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
-  Click(w.bBlack);
-  EXPECT_TRUE(w.bBlack->Down());
-  EXPECT_FALSE(w.bWhite->Down());
+  TMainWindow& w = game.window;
+  Click(w.FBlackButton);
+  EXPECT_TRUE(w.FBlackButton->Down());
+  EXPECT_FALSE(w.FWhiteButton->Down());
   EXPECT_TRUE(game.board.WhiteOnTop());
   EXPECT_TRUE(game.board.ComputerPlaysWhite());
   EXPECT_FALSE(game.board.ComputerPlaysBlack());
@@ -195,9 +200,9 @@ TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
   EXPECT_EQ(game.board.SquareAtPoint(5, 5), H1);
 
   // Pressing the chosen side again keeps it.
-  Click(w.bBlack);
-  EXPECT_TRUE(w.bBlack->Down());
-  EXPECT_FALSE(w.bWhite->Down());
+  Click(w.FBlackButton);
+  EXPECT_TRUE(w.FBlackButton->Down());
+  EXPECT_FALSE(w.FWhiteButton->Down());
 }
 
 // The frame's letters and digits name the files and ranks beside them for either side at the bottom: with
@@ -205,7 +210,7 @@ TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
 TEST(MainWindow, FrameCoordinatesNameTheFilesAndRanksBesideThem) {
   GameWindow game;
   game.SettleAfterStart();
-  TfrmSakk& w = game.window;
+  TMainWindow& w = game.window;
   const QRect board = game.board.geometry();
   const int square = game.board.SizeOfSquare();
   // The labels lie in a band of the frame around the board.
@@ -224,9 +229,9 @@ TEST(MainWindow, FrameCoordinatesNameTheFilesAndRanksBesideThem) {
     }
   };
   expectLabels("White");
-  Click(w.bBlack);
+  Click(w.FBlackButton);
   expectLabels("Black");
-  Click(w.bWhite);
+  Click(w.FWhiteButton);
   expectLabels("White again");
 }
 
@@ -237,7 +242,7 @@ TEST(MainWindow, ListClickShowsThatPositionAndLeavesTheEngineIdle) {
   ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
   const std::vector<std::string> list = game.List();
 
-  TListBox& lb = *game.window.lb;
+  TListBox& lb = *game.window.FMoveList;
   Click(lb.viewport(), lb.visualItemRect(lb.item(0)).center());
   EXPECT_EQ(lb.ItemIndex(), 0);
   EXPECT_EQ(game.board.CurrentMove(), 1);
@@ -262,29 +267,29 @@ TEST(MainWindow, NewGameAsksFirst) {
   const std::vector<std::string> list = game.List();
 
   game.answerYes = false;
-  Click(game.window.bNewGame);
+  Click(game.window.FNewGameButton);
   EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to start a new game?"});
   EXPECT_EQ(game.board.Position(), position);
   EXPECT_EQ(game.List(), list);
 
   game.answerYes = true;
-  Click(game.window.bNewGame);
+  Click(game.window.FNewGameButton);
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.List().empty());
-  EXPECT_TRUE(game.window.bWhite->Down());
+  EXPECT_TRUE(game.window.FWhiteButton->Down());
 }
 
 // The reset rests the engine: the computer, now White, waits to be woken.
 TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.bBlack);
+  Click(game.window.FBlackButton);
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
-  Click(game.window.bNewGame);
+  Click(game.window.FNewGameButton);
   RunFor(300);
   EXPECT_TRUE(game.List().empty());
   EXPECT_EQ(game.board.Position(), kStart);
-  Click(game.window.bBlack);
+  Click(game.window.FBlackButton);
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
@@ -292,12 +297,12 @@ TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
 TEST(MainWindow, AfterANewGameALevelChangeStartsTheComputerAsWhite) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.bBlack);
+  Click(game.window.FBlackButton);
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
-  Click(game.window.bNewGame);
+  Click(game.window.FNewGameButton);
   ASSERT_TRUE(game.List().empty());
-  Click(game.window.RzBmpButton1);
-  EXPECT_EQ(game.window.ld->Text(), "3");
+  Click(game.window.FLevelUpButton);
+  EXPECT_EQ(game.window.FLevelDisplay->Text(), "3");
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
   EXPECT_FALSE(game.board.WhiteToMove());
 }
@@ -312,13 +317,13 @@ struct LongThinkGame : GameWindow {
 
   LongThinkGame() {
     SettleAfterStart();
-    for (int press = 0; press < 5; ++press) Click(window.RzBmpButton1);
-    window.timCancelThink.SetInterval(100);
+    for (int press = 0; press < 5; ++press) Click(window.FLevelUpButton);
+    window.FCancelThinkTimer.SetInterval(100);
     board.SetAnimateMoves(false);
-    window.timCancelThink.SetOnTimer([this](TObject* sender) {
+    window.FCancelThinkTimer.SetOnTimer([this](TObject* sender) {
       thinkingAtTick = board.Thinking();
       ticked = true;
-      window.timCancelThinkTimer(sender);
+      window.CancelThinkTimer(sender);
     });
   }
 
@@ -338,7 +343,7 @@ TEST(MainWindow, TheComputerRepliesAfterTheCheckBoxWasClosed) {
   ASSERT_TRUE(game.board.LoadFen(kCheckAvailable));
   Application.MessageBoxHook = [&](const std::string& text, const std::string&, int) {
     game.messages.push_back(text);
-    game.window.FormActivate(&game.window);  // the window is active again once the box is gone
+    game.window.WindowActivate(&game.window);  // the window is active again once the box is gone
     return int(idOk);
   };
   game.Drag(F1, B5);
@@ -354,7 +359,7 @@ TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
   game.board.SetCustomEngine(false);
 
   game.answerYes = false;
-  Click(game.window.RzBmpButton6);
+  Click(game.window.FExitButton);
   EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to exit?"});
   EXPECT_TRUE(game.window.isVisible());
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
@@ -367,11 +372,11 @@ TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
 
 TEST(MainWindow, LogosOpenTheMakersSite) {
   GameWindow game;
-  TfrmAbout about(&game.window);
+  TAboutWindow about(&game.window);
   std::vector<std::string> opened;
   Application.ShellOpenHook = [&](const std::string& url) { opened.push_back(url); };
-  Click(game.window.Image2);
-  Click(about.Image2);
+  Click(game.window.FLogo);
+  Click(about.FMakerLogo);
   Application.ShellOpenHook = nullptr;
   EXPECT_EQ(opened, (std::vector<std::string>{kMakerAddress, kMakerAddress}));
 }
@@ -396,49 +401,49 @@ void CloseModalWindowOnceFocused(bool& hadFocus) {
 // does not.
 TEST(MainWindow, ReturningFromTheAboutWindowActivatesButNotFromAFileDialog) {
   GameWindow game;
-  TfrmSakk& w = game.window;
-  TfrmAbout about(&w);
-  frmAbout = &about;
+  TMainWindow& w = game.window;
+  TAboutWindow about(&w);
+  AboutWindow = &about;
   game.SettleAfterStart();
   ASSERT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
 
   bool aboutHadFocus = false;
   CloseModalWindowOnceFocused(aboutHadFocus);
-  Click(w.RzBmpButton5);
-  frmAbout = nullptr;
+  Click(w.FAboutButton);
+  AboutWindow = nullptr;
   EXPECT_TRUE(aboutHadFocus);
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.size(), QSize(450, 300));
   EXPECT_EQ(about.windowTitle(), "About");
-  EXPECT_TRUE(RunUntil([&] { return w.timCancelThink.Enabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return w.FCancelThinkTimer.Enabled(); }));
 
   game.SettleAfterStart();
   bool dialogHadFocus = false;
   CloseModalWindowOnceFocused(dialogHadFocus);
-  w.Loadsteps1->trigger();
+  w.FLoadStepsAction->trigger();
   EXPECT_TRUE(dialogHadFocus);
   // The focus comes back as the desktop gives it back.
   w.activateWindow();
   RunFor(100);
-  EXPECT_FALSE(w.timCancelThink.Enabled());
+  EXPECT_FALSE(w.FCancelThinkTimer.Enabled());
   EXPECT_TRUE(game.messages.empty());
 }
 
 // The About window opened and closed while the computer thinks.
 TEST(MainWindow, TheComputerRepliesAfterTheAboutWindowWasClosed) {
   LongThinkGame game;
-  TfrmSakk& w = game.window;
-  TfrmAbout about(&w);
-  frmAbout = &about;
+  TMainWindow& w = game.window;
+  TAboutWindow about(&w);
+  AboutWindow = &about;
   ASSERT_TRUE(RunUntil([&] { return QGuiApplication::focusWindow() == w.windowHandle(); }));
   ASSERT_TRUE(game.board.LoadFen(kCheckAvailable));
   game.Drag(G1, F3);
   ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
   bool aboutHadFocus = false;
   CloseModalWindowOnceFocused(aboutHadFocus);
-  Click(w.RzBmpButton5);
-  frmAbout = nullptr;
-  ASSERT_TRUE(RunUntil([&] { return w.timCancelThink.Enabled() || game.ticked; }));
+  Click(w.FAboutButton);
+  AboutWindow = nullptr;
+  ASSERT_TRUE(RunUntil([&] { return w.FCancelThinkTimer.Enabled() || game.ticked; }));
   game.ExpectReplyAfterTheTick(2);
 }
 

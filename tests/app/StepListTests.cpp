@@ -52,19 +52,19 @@ struct StepLists : testing::Test {
 
   void Save(const std::string& name) {
     chosen = {Path(name)};
-    game.window.Savesteps1->trigger();
+    game.window.FSaveStepsAction->trigger();
   }
   void Load(const std::string& name) {
     chosen = {Path(name)};
-    game.window.Loadsteps1->trigger();
+    game.window.FLoadStepsAction->trigger();
   }
 };
 
 TEST_F(StepLists, RightClickOnTheListOpensTheirMenu) {
-  TListBox& lb = *game.window.lb;
+  TListBox& lb = *game.window.FMoveList;
   QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10}, lb.mapToGlobal(QPoint(10, 10)));
   QApplication::sendEvent(lb.viewport(), &event);
-  QMenu& menu = *game.window.pmStepListBox;
+  QMenu& menu = *game.window.FMoveListMenu;
   EXPECT_TRUE(menu.isVisible());
   ASSERT_GE(menu.actions().size(), 2);  // the game formats follow
   EXPECT_EQ(menu.actions()[0]->text(), "Load steps...");
@@ -85,10 +85,10 @@ TEST_F(StepLists, SaveThenLoadGivesBackTheSameLines) {
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(ReadBytes(Path("game.ste")), expected);
 
-  game.window.lb->SetItems({});
+  game.window.FMoveList->SetItems({});
   Load("game.ste");
   EXPECT_EQ(game.List(), lines);
-  EXPECT_EQ(game.window.lb->ItemIndex(), -1);
+  EXPECT_EQ(game.window.FMoveList->ItemIndex(), -1);
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
   EXPECT_FALSE(game.board.Thinking());
@@ -101,7 +101,7 @@ TEST_F(StepLists, SaveThenLoadGivesBackTheSameLines) {
 TEST_F(StepLists, AnEmptyListMakesAnEmptyFile) {
   Save("empty.ste");
   EXPECT_EQ(std::filesystem::file_size(Path("empty.ste")), 0u);
-  game.window.lb->SetItems(kThreeLines);
+  game.window.FMoveList->SetItems(kThreeLines);
   Load("empty.ste");
   EXPECT_TRUE(game.List().empty());
 }
@@ -136,7 +136,7 @@ TEST_F(StepLists, AFileErrorIsShownAndChangesNothing) {
     EXPECT_TRUE(message.starts_with("Tavrenchi Chess: ")) << message;
   }
   EXPECT_EQ(game.List(), lines);
-  EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+  EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
   EXPECT_EQ(game.board.Position(), position);
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
 }
@@ -158,15 +158,15 @@ TEST_F(StepLists, WhatIsNoStepListIsRefusedAndChangesNothing) {
     EXPECT_TRUE(game.messages[0].starts_with("Tavrenchi Chess: Cannot open file \"" + Path(name) + "\". "))
         << game.messages[0];
     EXPECT_EQ(game.List(), lines);
-    EXPECT_EQ(game.window.lb->ItemIndex(), 1);
+    EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
     EXPECT_EQ(game.board.Position(), position);
   }
 }
 
 TEST_F(StepLists, CancelledDialogsDoNothing) {
-  game.window.lb->SetItems(kThreeLines);
-  game.window.Loadsteps1->trigger();
-  game.window.Savesteps1->trigger();
+  game.window.FMoveList->SetItems(kThreeLines);
+  game.window.FLoadStepsAction->trigger();
+  game.window.FSaveStepsAction->trigger();
   EXPECT_EQ(game.List(), kThreeLines);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
 }

@@ -1,5 +1,6 @@
 #include "tools/artwork/About.h"
 
+#include "app/WindowLayout.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Pieces.h"
 #include "tools/artwork/Theme.h"
@@ -11,8 +12,8 @@ namespace artwork {
 
 namespace {
 
-const QSize kSize(450, 300);
-const QRect kMakerLogo(245, 12, 192, 43);
+using layout::about::kMakerLogo;
+constexpr QSize kSize = layout::about::kClient;
 
 void DrawSky(QPainter& painter) {
   const QRect all(QPoint(0, 0), kSize);

@@ -1,9 +1,9 @@
 #include "tools/artwork/Background.h"
 
+#include "app/WindowLayout.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Glyphs.h"
 #include "tools/artwork/Theme.h"
-#include "tools/artwork/WindowLayout.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -15,7 +15,7 @@ namespace {
 using namespace layout;
 
 void DrawBase(QPainter& painter) {
-  const QRect all(QPoint(0, 0), kWindow);
+  const QRect all(QPoint(0, 0), kBackgroundPicture);
   painter.fillRect(all, VerticalGradient(all, colours::kBackgroundTop, colours::kBackgroundBottom));
   QRadialGradient glow(kBoard.center(), 360);
   glow.setColorAt(0, QColor(90, 130, 200, 70));
@@ -23,8 +23,8 @@ void DrawBase(QPainter& painter) {
   painter.fillRect(all, glow);
   // Fine diagonal grain, barely visible, so large areas do not look flat.
   painter.setPen(QPen(QColor(255, 255, 255, 7), 1));
-  for (int x = -kWindow.height(); x < kWindow.width(); x += 4)
-    painter.drawLine(x, 0, x + kWindow.height(), kWindow.height());
+  for (int x = -kBackgroundPicture.height(); x < kBackgroundPicture.width(); x += 4)
+    painter.drawLine(x, 0, x + kBackgroundPicture.height(), kBackgroundPicture.height());
 }
 
 void DrawBoardFrame(QPainter& painter) {
@@ -99,7 +99,7 @@ void DrawButtonTray(QPainter& painter) {
 }  // namespace
 
 QImage Background(SideAtBottom side) {
-  QImage image(kWindow, QImage::Format_RGB32);
+  QImage image(kBackgroundPicture, QImage::Format_RGB32);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawBase(painter);

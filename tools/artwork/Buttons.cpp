@@ -1,8 +1,8 @@
 #include "tools/artwork/Buttons.h"
 
+#include "app/WindowLayout.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Theme.h"
-#include "tools/artwork/WindowLayout.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

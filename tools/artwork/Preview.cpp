@@ -1,7 +1,8 @@
 #include "tools/artwork/Preview.h"
 
+#include "app/WindowLayout.h"
+#include "engine/Levels.h"
 #include "tools/artwork/Fonts.h"
-#include "tools/artwork/WindowLayout.h"
 
 #include <QPainter>
 
@@ -67,12 +68,13 @@ void DrawLevelAndMoves(QPainter& painter) {
   painter.fillRect(kLevel, QColor(0, 0, 128));
   painter.setPen(Qt::white);
   painter.setFont(Font(kSans, 17, QFont::Bold));
-  painter.drawText(kLevel, Qt::AlignCenter, "2");
+  painter.drawText(kLevel, Qt::AlignCenter, QString::number(engine::DefaultLevel));
   painter.setFont(Font(kSans, 11));
   const char* const moves[] = {"1. E2-E4", "              E7-E5", "2. G1-F3", "              B8-C6"};
   for (int line = 0; line < 4; ++line)
-    painter.drawText(QRect(kMoveList.left() + 2, kMoveList.top() + 16 * line, kMoveList.width(), 16),
-                     Qt::AlignVCenter, moves[line]);
+    painter.drawText(
+        QRect(kMoveList.left() + 2, kMoveList.top() + kMoveListRow * line, kMoveList.width(), kMoveListRow),
+        Qt::AlignVCenter, moves[line]);
 }
 
 // The main window with White chosen, NEW GAME and UNDO shown, EXIT and the down arrow pressed.

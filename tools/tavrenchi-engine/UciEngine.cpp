@@ -60,7 +60,7 @@ std::optional<chess::TGame> ReadPosition(std::string_view words, std::string& er
 }  // namespace
 
 const TUciEngine::TSpinOption TUciEngine::SpinOptions[2] = {
-    {"Level", DefaultLevel, MinLevel, MaxLevel, &TUciEngine::FLevel},
+    {"Level", engine::DefaultLevel, engine::MinLevel, engine::MaxLevel, &TUciEngine::FLevel},
     {"Depth", 0, 0, MaxDepthOption, &TUciEngine::FDepth},
 };
 
@@ -145,7 +145,7 @@ void TUciEngine::Go(std::string_view words) {
   const int depth = limits.Depth      ? limits.Depth
                     : FDepth          ? FDepth
                     : limits.Infinite ? MaxSearchDepth
-                                      : std::max(FLevel, 1);
+                                      : engine::LevelDepth(FLevel);
   FSearcher.Start(FGame, limits, std::min(depth, MaxSearchDepth));
 }
 

@@ -3,6 +3,7 @@
 // The engine's side of a UCI conversation: commands in, lines out.
 
 #include "chess/Game.h"
+#include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/Searcher.h"
 
@@ -11,8 +12,6 @@
 
 namespace uci {
 
-// The game's levels: a level searches max(level, 1) plies.
-inline constexpr int MinLevel = 0, MaxLevel = 8, DefaultLevel = 2;
 // A fixed depth for analysis; 0 leaves the depth to the level.
 inline constexpr int MaxDepthOption = 16;
 // Deepest iteration of any search: half the engine's plies, leaving room for
@@ -44,7 +43,7 @@ class TUciEngine {
 
   TOutput& FOut;
   chess::TGame FGame;
-  int FLevel = DefaultLevel;
+  int FLevel = engine::DefaultLevel;
   int FDepth = 0;
   TSearcher FSearcher;
 };

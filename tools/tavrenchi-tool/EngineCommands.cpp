@@ -3,6 +3,7 @@
 #include "chess/Game.h"
 #include "engine/ChessThread.h"
 #include "engine/EngineBoard.h"
+#include "engine/Levels.h"
 #include "tools/common/EngineSession.h"
 #include "tools/tavrenchi-tool/Commands.h"
 
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int MaxPerftDepth = 10;
-constexpr int MaxSearchDepth = 8;
 
 // The engine set up on the position of a FEN.
 std::unique_ptr<TEngineSession> SessionFor(const std::string& fen) {
@@ -134,7 +134,7 @@ int RunPerft(const Args& args) {
 }
 
 int RunSearch(const Args& args) {
-  const auto [depth, fen] = ParseDepthAndFen(args, "search", MaxSearchDepth);
+  const auto [depth, fen] = ParseDepthAndFen(args, "search", engine::MaxLevelDepth);
   auto session = SessionFor(fen);
   TChessThread& engine = session->Engine();
   session->SetDepth(depth);

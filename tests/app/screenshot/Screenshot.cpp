@@ -3,7 +3,7 @@
 // Run it on a real display server (scripts/screenshot.sh uses Xvfb).
 
 #include "app/GameWindow.h"
-#include "app/fSakk.h"
+#include "app/MainWindow.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -17,12 +17,12 @@
 namespace {
 
 // The user's move as a drop delivers it, then the computer's reply.
-void Play(TfrmSakk& window, Square from, Square to) {
-  TChessBrd& board = *window.ChessBrd1;
-  const std::size_t lines = window.lb->Items().size();
+void Play(TMainWindow& window, Square from, Square to) {
+  TChessBrd& board = *window.FBoard;
+  const std::size_t lines = window.FMoveList->Items().size();
   if (!board.UserMove(from, to)) return;
-  window.ChessBrd1EndDrag(&board, &board, 0, 0);
-  RunUntil([&] { return window.lb->Items().size() == lines + 2; });
+  window.BoardEndDrag(&board, &board, 0, 0);
+  RunUntil([&] { return window.FMoveList->Items().size() == lines + 2; });
 }
 
 }  // namespace
@@ -34,11 +34,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   Application.Title = "Tavrenchi Chess";
-  TfrmSakk window;
+  TMainWindow window;
   window.show();
-  RunUntil([&] { return window.ChessBrd1->isVisible(); });
+  RunUntil([&] { return window.FBoard->isVisible(); });
   for (const auto& [from, to] : {std::pair{D2, D4}, {B1, C3}, {G1, F3}, {C1, F4}}) Play(window, from, to);
-  window.ChessBrd1Click(window.ChessBrd1);
+  window.BoardClick(window.FBoard);
   RunUntil([] { return false; }, 300);
   return window.grab().save(argv[1]) ? 0 : 1;
 }

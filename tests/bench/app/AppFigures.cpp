@@ -5,8 +5,8 @@
 //   app_figures play         the computer's reply at level 2 from the opening,
 //                            and resident memory after ten moves
 
-#include "app/fAbout.h"
-#include "app/fSakk.h"
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
 #include "platform/Application.h"
 
 #include <QApplication>
@@ -66,19 +66,19 @@ std::string StatusLine(const char* key) {
 
 int Startup(double startMs) {
   Application.Title = "Tavrenchi Chess";
-  TfrmSakk frmSakk;
-  TfrmAbout about(&frmSakk);
+  TMainWindow mainWindow;
+  TAboutWindow about(&mainWindow);
   FirstPaint watch;
-  frmSakk.ChessBrd1->installEventFilter(&watch);
-  frmSakk.show();
+  mainWindow.FBoard->installEventFilter(&watch);
+  mainWindow.show();
   watch.Loop.exec();
   std::printf("%.1f\n", watch.AtMs - startMs);
   return 0;
 }
 
 // The user's E2-E4 as a drop delivers it, then the reply, without the glide.
-double ReplyMs(TfrmSakk& window) {
-  TChessBrd& board = *window.ChessBrd1;
+double ReplyMs(TMainWindow& window) {
+  TChessBrd& board = *window.FBoard;
   board.NewGame();
   double repliedAt = 0;
   const TMoveEvent shown = board.OnLegalMove;
@@ -88,7 +88,7 @@ double ReplyMs(TfrmSakk& window) {
   };
   board.UserMove(E2, E4);
   const double start = NowMs();
-  window.ChessBrd1EndDrag(&board, &board, 0, 0);
+  window.BoardEndDrag(&board, &board, 0, 0);
   RunUntil([&] { return repliedAt != 0; });
   board.OnLegalMove = shown;
   return repliedAt - start;
@@ -96,11 +96,11 @@ double ReplyMs(TfrmSakk& window) {
 
 int Play() {
   Application.Title = "Tavrenchi Chess";
-  TfrmSakk window;
+  TMainWindow window;
   window.show();
-  TChessBrd& board = *window.ChessBrd1;
-  RunUntil([&] { return window.timCancelThink.Enabled(); });
-  window.timCancelThinkTimer(&window);
+  TChessBrd& board = *window.FBoard;
+  RunUntil([&] { return window.FCancelThinkTimer.Enabled(); });
+  window.CancelThinkTimer(&window);
 
   board.SetAnimateMoves(false);
   std::vector<double> replies;
@@ -112,12 +112,12 @@ int Play() {
   // Ten moves of each side, the computer playing both, gliding as in a game.
   board.SetAnimateMoves(true);
   board.NewGame();
-  window.lb->SetItems({});
+  window.FMoveList->SetItems({});
   board.SetComputerPlaysWhite(true);
   board.SetCustomEngine(false);
   board.StartThinking();
   const std::size_t halfMoves = 20;
-  auto played = [&] { return window.lb->Items().size() >= halfMoves; };
+  auto played = [&] { return window.FMoveList->Items().size() >= halfMoves; };
   // The window rests the engine after each move; the next cycle needs waking.
   board.OnLegalMove = [&, shown = board.OnLegalMove](TObject* sender, Square from, Square to) {
     shown(sender, from, to);
@@ -125,7 +125,7 @@ int Play() {
   };
   RunUntil(played);
   board.StopThinking();
-  std::printf("after %zu half-moves: %s, %s\n", window.lb->Items().size(), StatusLine("VmRSS").c_str(),
+  std::printf("after %zu half-moves: %s, %s\n", window.FMoveList->Items().size(), StatusLine("VmRSS").c_str(),
               StatusLine("VmHWM").c_str());
   return 0;
 }

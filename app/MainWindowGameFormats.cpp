@@ -2,7 +2,7 @@
 // file or the clipboard, the position as FEN, and a game or position read
 // from a PGN file or pasted as PGN or FEN.
 
-#include "app/fSakk.h"
+#include "app/MainWindow.h"
 #include "chess/Fen.h"
 #include "chess/Pgn.h"
 #include "platform/Application.h"
@@ -48,58 +48,58 @@ std::string ReadGameOrPosition(const std::string& text, chess::TGame& game) {
 
 }  // namespace
 
-void TfrmSakk::SetUpGameFormats() {
-  pmStepListBox->addSeparator();
-  SaveGameAsPgn1 = pmStepListBox->addAction("Save game as PGN...");
-  OpenPgnGame1 = pmStepListBox->addAction("Open PGN game...");
-  CopyGameAsPgn1 = pmStepListBox->addAction("Copy game as PGN");
-  CopyPositionAsFen1 = pmStepListBox->addAction("Copy position as FEN");
-  PasteGameOrPosition1 = pmStepListBox->addAction("Paste game or position");
+void TMainWindow::SetUpGameFormats() {
+  FMoveListMenu->addSeparator();
+  FSaveGameAsPgnAction = FMoveListMenu->addAction("Save game as PGN...");
+  FOpenPgnGameAction = FMoveListMenu->addAction("Open PGN game...");
+  FCopyGameAsPgnAction = FMoveListMenu->addAction("Copy game as PGN");
+  FCopyPositionAsFenAction = FMoveListMenu->addAction("Copy position as FEN");
+  FPasteGameOrPositionAction = FMoveListMenu->addAction("Paste game or position");
   for (TFileDialog* dialog :
-       {static_cast<TFileDialog*>(&SavePgnDialog), static_cast<TFileDialog*>(&OpenPgnDialog)}) {
+       {static_cast<TFileDialog*>(&FSavePgnDialog), static_cast<TFileDialog*>(&FOpenPgnDialog)}) {
     dialog->Filter = "PGN game (*.pgn)|*.pgn";
     dialog->DefaultExt = "pgn";
   }
-  SavePgnDialog.Title = "Save game as PGN";
-  OpenPgnDialog.Title = "Open PGN game";
-  const auto wire = [this](QAction* action, void (TfrmSakk::*handler)(TObject*)) {
+  FSavePgnDialog.Title = "Save game as PGN";
+  FOpenPgnDialog.Title = "Open PGN game";
+  const auto wire = [this](QAction* action, void (TMainWindow::*handler)(TObject*)) {
     connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
   };
-  wire(SaveGameAsPgn1, &TfrmSakk::SaveGameAsPgn1Click);
-  wire(OpenPgnGame1, &TfrmSakk::OpenPgnGame1Click);
-  wire(CopyGameAsPgn1, &TfrmSakk::CopyGameAsPgn1Click);
-  wire(CopyPositionAsFen1, &TfrmSakk::CopyPositionAsFen1Click);
-  wire(PasteGameOrPosition1, &TfrmSakk::PasteGameOrPosition1Click);
+  wire(FSaveGameAsPgnAction, &TMainWindow::SaveGameAsPgnClick);
+  wire(FOpenPgnGameAction, &TMainWindow::OpenPgnGameClick);
+  wire(FCopyGameAsPgnAction, &TMainWindow::CopyGameAsPgnClick);
+  wire(FCopyPositionAsFenAction, &TMainWindow::CopyPositionAsFenClick);
+  wire(FPasteGameOrPositionAction, &TMainWindow::PasteGameOrPositionClick);
 }
 
-std::string TfrmSakk::GameAsPgn() const {
+std::string TMainWindow::GameAsPgn() const {
   chess::TPgnTags tags;
   tags.Event = "Tavrenchi Chess game";
   tags.Date = chess::PgnDateToday();
-  const std::string computer = chess::ComputerPlayerName(std::stoi(ld->Text()));
-  tags.White = ChessBrd1->ComputerPlaysWhite() ? computer : kPlayerName;
-  tags.Black = ChessBrd1->ComputerPlaysBlack() ? computer : kPlayerName;
-  return chess::WritePgn(ChessBrd1->Game(), tags);
+  const std::string computer = chess::ComputerPlayerName(FLevel);
+  tags.White = FBoard->ComputerPlaysWhite() ? computer : kPlayerName;
+  tags.Black = FBoard->ComputerPlaysBlack() ? computer : kPlayerName;
+  return chess::WritePgn(FBoard->Game(), tags);
 }
 
 // As after a new game, the engine rests until a side is chosen, the level
 // changes or a drag ends.
-void TfrmSakk::ReplaceGame(const chess::TGame& game) {
-  ChessBrd1->SetGame(game);
+void TMainWindow::ReplaceGame(const chess::TGame& game) {
+  FBoard->SetGame(game);
   RefreshMoveList();
 }
 
-void TfrmSakk::SaveGameAsPgn1Click(TObject*) {
-  if (!SavePgnDialog.Execute()) return;
+void TMainWindow::SaveGameAsPgnClick(TObject*) {
+  if (!FSavePgnDialog.Execute()) return;
   TStringList lines;
   lines.SetText(GameAsPgn());
   std::string error;
-  if (!lines.SaveToFile(SavePgnDialog.FileName, &error)) Application.MessageBox(error, "", mfIconError);
+  if (!lines.SaveToFile(FSavePgnDialog.FileName, &error)) Application.MessageBox(error, "", mfIconError);
 }
 
-void TfrmSakk::OpenPgnGame1Click(TObject*) {
-  if (!OpenPgnDialog.Execute()) return;
-  const std::string& path = OpenPgnDialog.FileName;
+void TMainWindow::OpenPgnGameClick(TObject*) {
+  if (!FOpenPgnDialog.Execute()) return;
+  const std::string& path = FOpenPgnDialog.FileName;
   // Only the first game is read, so a file of any size will do; a FIFO or a
   // device would never end.
   std::error_code status;
@@ -117,17 +117,17 @@ void TfrmSakk::OpenPgnGame1Click(TObject*) {
   ReplaceGame(read.Game);
 }
 
-void TfrmSakk::CopyGameAsPgn1Click(TObject*) {
+void TMainWindow::CopyGameAsPgnClick(TObject*) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(GameAsPgn()));
 }
 
-void TfrmSakk::CopyPositionAsFen1Click(TObject*) {
-  const chess::TGame& game = ChessBrd1->Game();
+void TMainWindow::CopyPositionAsFenClick(TObject*) {
+  const chess::TGame& game = FBoard->Game();
   QGuiApplication::clipboard()->setText(
       QString::fromStdString(chess::WriteFen(game.Position(), game.MoveNumber())));
 }
 
-void TfrmSakk::PasteGameOrPosition1Click(TObject*) {
+void TMainWindow::PasteGameOrPositionClick(TObject*) {
   const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
   if (text.empty()) {
     Application.MessageBox("The clipboard holds no text to read as a game or position.", "", mfIconError);

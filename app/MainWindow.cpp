@@ -1,0 +1,367 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutWindow.h"
+#include "app/ActivationWatch.h"
+#include "app/Maker.h"
+#include "app/WindowLayout.h"
+#include "app/WindowPlacement.h"
+#include "platform/Application.h"
+#include "platform/Jpeg.h"
+#include "platform/StringList.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QMenu>
+
+#include <string>
+
+namespace {
+
+constexpr TColor kArrowTransparent = RGB(0, 64, 128);
+
+TBitmap ResourceBitmap(const std::string& name) {
+  TBitmap bitmap;
+  bitmap.LoadFromFile(":/" + name);
+  return bitmap;
+}
+
+// The background picture: its frame's coordinates are read from the side at the bottom of the board.
+TBitmap Background(bool whiteAtBottom) {
+  TBitmap background;
+  LoadJpegFile(whiteAtBottom ? ":/pictures/background.jpg" : ":/pictures/background-black.jpg", background);
+  return background;
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), FAfterUndoTimer(this), FCancelThinkTimer(this) {
+  SetFixedClientWindow(this, "Tavrenchi Chess 1.00", layout::kClient);
+  SetDefaultFont(this, "Tahoma", 8);
+  setAutoFillBackground(true);
+  SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
+  CreateControls();
+  SetUpStepLists();
+  SetUpGameFormats();
+  SetUpTimers();
+  WireEvents();
+  SetUpAccess();
+  new TActivationWatch(this, [this] { WindowActivate(this); });  // owned by the window
+}
+
+// In creation order, which is also the order from bottom to top.
+void TMainWindow::CreateControls() {
+  FBackground = new TImage(this);
+  FBackground->setGeometry({{0, 0}, layout::kClient});
+  FBackground->SetPicture(Background(true));
+
+  FBoard = new TChessBrd(this);
+  SetUpBoard();
+
+  FLevelDisplay = new TLEDDisplay(this);
+  FLevelDisplay->setGeometry(layout::kLevel);
+  FLevelDisplay->SetText(std::to_string(FLevel));
+  FLevelDisplay->SetBackColor(clNavy);
+  FLevelDisplay->SetSegOnColor(clWhite);
+  FLevelDisplay->SetSegOffColor(RGB(58, 1, 211));
+
+  FLogo = new TImage(this);
+  FLogo->setGeometry(layout::kLogo);
+  FLogo->SetCursor(crHandPoint);
+
+  FLevelUpButton = CreateButton("arrow-up", layout::kLevelUp, kArrowTransparent);
+  FLevelDownButton = CreateButton("arrow-down", layout::kLevelDown, kArrowTransparent);
+  FNewGameButton = CreateButton("newgame", layout::kNewGame, clOlive);
+  FNewGameButton->hide();
+  FUndoButton = CreateButton("undo", layout::kUndo, clOlive);
+  FUndoButton->hide();
+  FWhiteButton = CreateButton("white", layout::kWhite, clOlive);
+  FWhiteButton->SetGroupIndex(1);
+  FWhiteButton->AllowAllUp = true;
+  FWhiteButton->SetDown(true);
+  FBlackButton = CreateButton("black", layout::kBlack, clOlive);
+  FBlackButton->SetGroupIndex(2);
+  FBlackButton->AllowAllUp = true;
+
+  FMoveList = new TListBox(this);
+  SetUpMoveList();
+
+  FAboutButton = CreateButton("about", layout::kAbout, clOlive);
+  FExitButton = CreateButton("exit", layout::kExit, clOlive);
+}
+
+// The window's settings that differ from the board's defaults arrive as stored
+// properties, in the board's own order; the game state keeps the start the
+// board was made with.
+void TMainWindow::SetUpBoard() {
+  TChessBrd& board = *FBoard;
+  board.BeginLoading();
+  board.SetBounds(layout::kBoard.x(), layout::kBoard.y(), layout::kBoard.width(), layout::kBoard.height());
+  board.SetAnimationDelay(1);
+  board.SetBorderColor(RGB(0, 64, 128));
+  board.SetComputerPlaysBlack(true);
+  TFont coordFont;
+  coordFont.Color = clBlack;
+  coordFont.Name = "Tahoma";
+  coordFont.SetHeight(9);
+  board.SetCoordFont(&coordFont);
+  // Without the setter: the set takes effect at the first paint.
+  const TBitmap pieceSet = ResourceBitmap("pieces/window-set.bmp");
+  board.StoredCustomPieceSet()->Assign(&pieceSet);
+  TPen lineStyle;
+  lineStyle.Style = psClear;
+  board.SetLineStyle(&lineStyle);
+  board.SetSearchDepth(engine::LevelDepth(FLevel));
+  board.SetSizeOfBorder(0);
+  board.SetSizeOfSquare(layout::kSquare);
+  board.SetThinkingPriority(tpIdle);
+  board.SetCursor(crHandPoint);
+  board.EndLoading();
+}
+
+void TMainWindow::SetUpMoveList() {
+  FMoveList->setGeometry(layout::kMoveList);
+  FMoveList->SetItemHeight(layout::kMoveListRow);
+  FMoveList->setFont(QFont("Verdana", 8));
+  SetPaletteColor(FMoveList, QPalette::Base, RGB(27, 51, 111));
+  SetPaletteColor(FMoveList, QPalette::Text, clWhite);
+}
+
+void TMainWindow::SetUpStepLists() {
+  FMoveListMenu = new QMenu(this);
+  FLoadStepsAction = FMoveListMenu->addAction("Load steps...");
+  FSaveStepsAction = FMoveListMenu->addAction("Save steps...");
+  for (TFileDialog* dialog :
+       {static_cast<TFileDialog*>(&FSaveStepsDialog), static_cast<TFileDialog*>(&FLoadStepsDialog)}) {
+    dialog->Filter = "Step list (*.ste)|*.ste";
+    dialog->DefaultExt = "ste";
+  }
+  FSaveStepsDialog.Title = "Save steps";
+  FLoadStepsDialog.Title = "Load steps";
+  FMoveList->PopupMenu = FMoveListMenu;
+}
+
+void TMainWindow::SetUpTimers() {
+  FAfterUndoTimer.SetEnabled(false);
+  FAfterUndoTimer.SetInterval(3000);
+  FCancelThinkTimer.SetEnabled(false);
+  FCancelThinkTimer.SetInterval(2000);
+}
+
+TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, TColor transparent) {
+  auto* button = new TBmpButton(this);
+  button->setGeometry(bounds);
+  const std::string base = std::string("buttons/") + picture;
+  button->SetBitmapUp(ResourceBitmap(base + "-up.bmp"));
+  button->SetBitmapDown(ResourceBitmap(base + "-down.bmp"));
+  if (QFile::exists(QString::fromStdString(":/" + base + "-latched.bmp")))
+    button->SetBitmapLatched(ResourceBitmap(base + "-latched.bmp"));
+  button->SetTransparentColor(transparent);
+  button->SetCursor(crHandPoint);
+  return button;
+}
+
+void TMainWindow::WireEvents() {
+  using namespace std::placeholders;
+  FBoard->OnLegalMove = std::bind(&TMainWindow::BoardLegalMove, this, _1, _2, _3);
+  FBoard->OnEndDrag = std::bind(&TMainWindow::BoardEndDrag, this, _1, _2, _3, _4);
+  FBoard->OnCheck = std::bind(&TMainWindow::BoardCheck, this, _1, _2, _3);
+  FBoard->OnMate = std::bind(&TMainWindow::BoardMate, this, _1, _2, _3);
+  FBoard->OnThreefoldPosition = std::bind(&TMainWindow::BoardThreefoldPosition, this, _1);
+  FBoard->OnClick = std::bind(&TMainWindow::BoardClick, this, _1);
+  FWhiteButton->OnClick = std::bind(&TMainWindow::WhiteClick, this, _1);
+  FBlackButton->OnClick = std::bind(&TMainWindow::BlackClick, this, _1);
+  FLevelUpButton->OnClick = std::bind(&TMainWindow::LevelUpClick, this, _1);
+  FLevelDownButton->OnClick = std::bind(&TMainWindow::LevelDownClick, this, _1);
+  FNewGameButton->OnClick = std::bind(&TMainWindow::NewGameClick, this, _1);
+  FUndoButton->OnClick = std::bind(&TMainWindow::UndoClick, this, _1);
+  FMoveList->OnClick = std::bind(&TMainWindow::MoveListClick, this, _1);
+  FLogo->OnClick = std::bind(&TMainWindow::LogoClick, this, _1);
+  FAboutButton->OnClick = std::bind(&TMainWindow::AboutClick, this, _1);
+  FExitButton->OnClick = std::bind(&TMainWindow::ExitClick, this, _1);
+  FAfterUndoTimer.SetOnTimer(std::bind(&TMainWindow::AfterUndoTimer, this, _1));
+  FCancelThinkTimer.SetOnTimer(std::bind(&TMainWindow::CancelThinkTimer, this, _1));
+  connect(FLoadStepsAction, &QAction::triggered, this, [this] { LoadStepsClick(FLoadStepsAction); });
+  connect(FSaveStepsAction, &QAction::triggered, this, [this] { SaveStepsClick(FSaveStepsAction); });
+}
+
+// --- The board's events ------------------------------------------------------
+
+// The list shows the move at once; the engine rests until the drag has ended.
+void TMainWindow::BoardLegalMove(TObject*, Square, Square) {
+  RefreshMoveList();
+  FBoard->SetCustomEngine(true);
+}
+
+// Every drag ends here, also one that put the piece back: the computer thinks
+// if it is to move.
+void TMainWindow::BoardEndDrag(TObject*, TObject*, int, int) {
+  RefreshMoveList();
+  FBoard->SetCustomEngine(false);
+  FBoard->StartThinking();
+}
+
+void TMainWindow::BoardCheck(TObject*, Square, Square) { Application.MessageBox("Check!"); }
+
+void TMainWindow::BoardMate(TObject*, Square, Square) { Application.MessageBox("Mate!"); }
+
+void TMainWindow::BoardThreefoldPosition(TObject*) { Application.MessageBox("Threefold repetition!"); }
+
+void TMainWindow::BoardClick(TObject*) {
+  FNewGameButton->show();
+  FUndoButton->show();
+}
+
+// --- Side and level ------------------------------------------------------------
+
+void TMainWindow::WhiteClick(TObject*) {
+  FWhiteButton->SetDown(true);
+  FBlackButton->SetDown(false);
+  ChooseSide(true);
+}
+
+void TMainWindow::BlackClick(TObject*) {
+  FWhiteButton->SetDown(false);
+  FBlackButton->SetDown(true);
+  ChooseSide(false);
+}
+
+// The position stays: if the computer now has the move, it thinks at once.
+// The frame's coordinates turn with the board.
+void TMainWindow::ChooseSide(bool PlayWhite) {
+  FBoard->SetWhiteOnTop(!PlayWhite);
+  FBackground->SetPicture(Background(PlayWhite));
+  FBoard->SetComputerPlaysBlack(PlayWhite);
+  FBoard->SetComputerPlaysWhite(!PlayWhite);
+  FBoard->SetCustomEngine(false);
+  FBoard->StartThinking();
+}
+
+void TMainWindow::LevelUpClick(TObject*) { LevelUp(); }
+
+void TMainWindow::LevelDownClick(TObject*) { LevelDown(); }
+
+// A press beyond either end changes nothing, the engine's work included.
+void TMainWindow::LevelUp() {
+  if (FLevel < engine::MaxLevel) SetLevel(FLevel + 1);
+}
+
+void TMainWindow::LevelDown() {
+  if (FLevel > engine::MinLevel) SetLevel(FLevel - 1);
+}
+
+// A search under way starts again at the new level's depth. The engine wakes,
+// so that the computer moves if it has the move, also after a new game that
+// left it resting since its last move.
+void TMainWindow::SetLevel(int level) {
+  FBoard->StopThinking();
+  FLevel = level;
+  FLevelDisplay->SetText(std::to_string(FLevel));
+  FBoard->SetSearchDepth(engine::LevelDepth(FLevel));
+  FBoard->SetCustomEngine(false);
+  FBoard->StartThinking();
+}
+
+// --- Game commands ---------------------------------------------------------------
+
+// The side, the level and the engine's rest stay as they are.
+void TMainWindow::NewGameClick(TObject*) {
+  if (!Application.Confirm("Do you really want to start a new game?")) return;
+  FBoard->NewGame();
+  RefreshMoveList();
+}
+
+// The timer's 3000 ms run from the first of several presses.
+void TMainWindow::UndoClick(TObject*) {
+  if (!FAfterUndoTimer.Enabled()) FAfterUndoTimer.SetEnabled(true);
+  FBoard->UndoMove();
+  RefreshMoveList();
+}
+
+void TMainWindow::AfterUndoTimer(TObject*) {
+  FBoard->SetCustomEngine(false);
+  FBoard->StartThinking();
+  FAfterUndoTimer.SetEnabled(false);
+}
+
+// --- The move list -----------------------------------------------------------------
+
+// The whole game record, also when the board shows an earlier position.
+void TMainWindow::RefreshMoveList() {
+  std::vector<std::string> lines;
+  FBoard->GetMoveList(lines);
+  FMoveList->SetItems(lines);
+  FMoveList->SetItemIndex(int(lines.size()) - 1);
+  FMoveList->update();
+}
+
+// The engine stays idle: the user is looking at an earlier position.
+void TMainWindow::MoveListClick(TObject*) { ShowPositionAfterLine(FMoveList->ItemIndex()); }
+
+void TMainWindow::ShowPositionAfterLine(int k) { FBoard->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0); }
+
+// --- Step-list files -------------------------------------------------------------
+
+void TMainWindow::SaveStepsClick(TObject*) {
+  if (!FSaveStepsDialog.Execute()) return;
+  TStringList steps;
+  steps.Strings = FMoveList->Items();
+  std::string error;
+  if (!steps.SaveToFile(FSaveStepsDialog.FileName, &error)) Application.MessageBox(error, "", mfIconError);
+}
+
+// The file's lines replace the list as text; the game record stays, and the
+// board shows the game's start.
+void TMainWindow::LoadStepsClick(TObject*) {
+  if (!FLoadStepsDialog.Execute()) return;
+  TStringList steps;
+  std::string error;
+  if (!steps.LoadFromFile(FLoadStepsDialog.FileName, &error)) {
+    Application.MessageBox(error, "", mfIconError);
+    return;
+  }
+  FMoveList->SetItems(steps.Strings);
+  ShowPositionAfterLine(FMoveList->ItemIndex());
+}
+
+// --- About, logo, activation and closing -------------------------------------------
+
+void TMainWindow::LogoClick(TObject*) { Application.ShellOpen(kMakerAddress); }
+
+void TMainWindow::AboutClick(TObject*) {
+  if (AboutWindow) AboutWindow->ShowModal();
+}
+
+void TMainWindow::ExitClick(TObject*) { close(); }
+
+// The engine is stopped 2000 ms after the window comes back into use.
+void TMainWindow::WindowActivate(TObject*) {
+  if (!FCancelThinkTimer.Enabled()) FCancelThinkTimer.SetEnabled(true);
+}
+
+// The engine at work has the move or soon parks by itself, and nothing would
+// start it again after a stop: it is left to finish.
+void TMainWindow::CancelThinkTimer(TObject*) {
+  if (!FBoard->EngineAtWork()) FBoard->StopThinking();
+  FCancelThinkTimer.SetEnabled(false);
+}
+
+void TMainWindow::WindowClose(TObject*, bool& CanClose) {
+  FBoard->StopThinking();
+  CanClose = Application.Confirm("Do you really want to exit?");
+  if (!CanClose) FBoard->StartThinking();
+}
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  WindowClose(this, canClose);
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}

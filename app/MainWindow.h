@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/ListBox.h"
+#include "board/ChessBrd.h"
+#include "engine/Levels.h"
+#include "platform/BmpButton.h"
+#include "platform/Dialogs.h"
+#include "platform/Image.h"
+#include "platform/LEDDisplay.h"
+#include "platform/Timer.h"
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+
+// The main window: the board, the move list, the level display with its
+// arrows, and the buttons for side, new game, undo, About and exit. It knows
+// no chess: it passes the user's actions to the board, shows the board's
+// events, and decides when the computer may think.
+class TMainWindow : public QWidget {
+ public:
+  explicit TMainWindow(QWidget* parent = nullptr);
+
+  // The level of play, engine::MinLevel to engine::MaxLevel, as the level
+  // display shows it.
+  int Level() const { return FLevel; }
+
+  // The controls, from bottom to top; the tests reach them as the user does.
+  TImage* FBackground;
+  TChessBrd* FBoard;
+  TLEDDisplay* FLevelDisplay;
+  TImage* FLogo;
+  TBmpButton* FLevelUpButton;
+  TBmpButton* FLevelDownButton;
+  TBmpButton* FNewGameButton;
+  TBmpButton* FUndoButton;
+  TBmpButton* FWhiteButton;
+  TBmpButton* FBlackButton;
+  TListBox* FMoveList;
+  TBmpButton* FAboutButton;
+  TBmpButton* FExitButton;
+  // The move list's context menu and its commands.
+  QMenu* FMoveListMenu;
+  QAction* FLoadStepsAction;
+  QAction* FSaveStepsAction;
+  QAction* FSaveGameAsPgnAction;
+  QAction* FOpenPgnGameAction;
+  QAction* FCopyGameAsPgnAction;
+  QAction* FCopyPositionAsFenAction;
+  QAction* FPasteGameOrPositionAction;
+  TSaveDialog FSaveStepsDialog;
+  TOpenDialog FLoadStepsDialog;
+  TSaveDialog FSavePgnDialog;
+  TOpenDialog FOpenPgnDialog;
+  // Wakes the engine 3000 ms after the first of a run of undos.
+  TTimer FAfterUndoTimer;
+  // Rests the engine 2000 ms after the window was activated.
+  TTimer FCancelThinkTimer;
+
+  // The board's events.
+  void BoardLegalMove(TObject* Sender, Square oldSq, Square newSq);
+  void BoardEndDrag(TObject* Sender, TObject* Target, int X, int Y);
+  void BoardCheck(TObject* Sender, Square oldSq, Square newSq);
+  void BoardMate(TObject* Sender, Square oldSq, Square newSq);
+  void BoardThreefoldPosition(TObject* Sender);
+  void BoardClick(TObject* Sender);
+  // The controls' events.
+  void WhiteClick(TObject* Sender);
+  void BlackClick(TObject* Sender);
+  void LevelUpClick(TObject* Sender);
+  void LevelDownClick(TObject* Sender);
+  void NewGameClick(TObject* Sender);
+  void UndoClick(TObject* Sender);
+  void MoveListClick(TObject* Sender);
+  void LogoClick(TObject* Sender);
+  void AboutClick(TObject* Sender);
+  void ExitClick(TObject* Sender);
+  void AfterUndoTimer(TObject* Sender);
+  void CancelThinkTimer(TObject* Sender);
+  void LoadStepsClick(TObject* Sender);
+  void SaveStepsClick(TObject* Sender);
+  void SaveGameAsPgnClick(TObject* Sender);
+  void OpenPgnGameClick(TObject* Sender);
+  void CopyGameAsPgnClick(TObject* Sender);
+  void CopyPositionAsFenClick(TObject* Sender);
+  void PasteGameOrPositionClick(TObject* Sender);
+  // The window's own events.
+  void WindowActivate(TObject* Sender);
+  void WindowClose(TObject* Sender, bool& CanClose);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetUpBoard();
+  void SetUpMoveList();
+  void SetUpStepLists();
+  void SetUpGameFormats();
+  void SetUpTimers();
+  void WireEvents();
+  void SetUpAccess();
+  TBmpButton* CreateButton(const char* picture, QRect bounds, TColor transparent);
+
+  void ChooseSide(bool PlayWhite);
+  void LevelUp();
+  void LevelDown();
+  void SetLevel(int level);
+  void RefreshMoveList();
+  // Shows the position after line k of the move list (-1: the game's start).
+  void ShowPositionAfterLine(int k);
+  // The game as PGN, the computer's side named by its level.
+  std::string GameAsPgn() const;
+  // Shows a game read from a file or the clipboard in place of the board's.
+  void ReplaceGame(const chess::TGame& game);
+
+  int FLevel = engine::DefaultLevel;
+};

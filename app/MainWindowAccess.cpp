@@ -1,0 +1,36 @@
+// The main window without a mouse: accessible names for every control, an
+// order for Tab, and the usual shortcuts, each taking the path of its button.
+
+#include "app/MainWindow.h"
+
+#include <QShortcut>
+
+void TMainWindow::SetUpAccess() {
+  FLevelDisplay->setAccessibleName("Level");
+  FLevelUpButton->setAccessibleName("Level up");
+  FLevelDownButton->setAccessibleName("Level down");
+  FNewGameButton->setAccessibleName("New game");
+  FUndoButton->setAccessibleName("Undo");
+  FWhiteButton->setAccessibleName("White");
+  FBlackButton->setAccessibleName("Black");
+  FMoveList->setAccessibleName("Moves");
+  FAboutButton->setAccessibleName("About");
+  FExitButton->setAccessibleName("Exit");
+  FLogo->setAccessibleName("Maker's web site");
+
+  QWidget* const order[] = {FBoard,       FNewGameButton, FUndoButton, FLevelUpButton, FLevelDownButton,
+                            FWhiteButton, FBlackButton,   FMoveList,   FAboutButton,   FExitButton};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  const auto shortcut = [this](QKeySequence keys, void (TMainWindow::*handler)(TObject*), TObject* sender) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [this, handler, sender] {
+      // Nothing acts while the computer's move is being executed.
+      if (!FBoard->InEngineHandOff()) (this->*handler)(sender);
+    });
+  };
+  shortcut(Qt::CTRL | Qt::Key_N, &TMainWindow::NewGameClick, FNewGameButton);
+  shortcut(Qt::CTRL | Qt::Key_Z, &TMainWindow::UndoClick, FUndoButton);
+  shortcut(Qt::CTRL | Qt::Key_Q, &TMainWindow::ExitClick, FExitButton);
+  shortcut(Qt::Key_Plus, &TMainWindow::LevelUpClick, FLevelUpButton);
+  shortcut(Qt::Key_Minus, &TMainWindow::LevelDownClick, FLevelDownButton);
+}
