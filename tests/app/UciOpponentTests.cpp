@@ -145,9 +145,8 @@ TEST_F(FakeEngine, EachFailureIsReportedOnceInASentenceAndTheChildIsReaped) {
            {"stalls", "The engine fake stalls stopped: it gave no move within 2 seconds."},
            {"illegal", "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
            {"garbage",
-            "The engine fake_uci_engine.py stopped: it answered \"uci\" with \"\a?!@# no protocol here\" and "
-            "never "
-            "with \"uciok\"."},
+            "The engine fake_uci_engine.py stopped: it answered \"uci\" with \"? #%& no protocol here\" and "
+            "never with \"uciok\"."},
        }) {
     SCOPED_TRACE(c.Mode.toStdString());
     auto opponent = Opponent(c.Mode);
@@ -157,7 +156,7 @@ TEST_F(FakeEngine, EachFailureIsReportedOnceInASentenceAndTheChildIsReaped) {
     // Asking again and letting the event loop run brings no second report.
     opponent->Think(chess::TGame());
     RunFor(200);
-    EXPECT_EQ(reports.Failures, QStringList{c.Sentence});
+    EXPECT_EQ(reports.Failures.join('|').toStdString(), c.Sentence.toStdString());
     EXPECT_TRUE(reports.Moves.empty());
     EXPECT_TRUE(opponent->HasFailed());
     EXPECT_FALSE(opponent->Thinking());

@@ -142,11 +142,11 @@ TEST(UciPosition, AGameFromAPositionIsAskedByItsFenWithPromotionsNamed) {
   // A placement set by hand is no longer reached by the record: the shown
   // position alone is asked about.
   chess::TGame edited = game;
-  const std::string empty(8, ' ');
-  edited.SetPlacement(
-      "N       "
-      "      k " +
-      empty + empty + empty + empty + empty + "      K ");
+  std::string placement(64, ' ');
+  placement[A8 - A8] = 'N';
+  placement[G7 - A8] = 'k';
+  placement[G2 - A8] = 'K';
+  edited.SetPlacement(placement);
   const uci::TQuestion alone = uci::QuestionOf(edited);
   EXPECT_EQ(alone.Command, "position fen N7/6k1/8/8/8/8/6K1/8 w - - 0 41");
   EXPECT_EQ(alone.Position.Placement(), edited.Placement());

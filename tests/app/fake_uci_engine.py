@@ -28,7 +28,7 @@ for line in sys.stdin:
     words = line.split()
     if words[:1] == ["uci"]:
         if mode == "garbage":
-            say("\x07?!@# no protocol here")
+            say("\x07 #%& no protocol here")
             continue
         say("id name fake " + mode)
         say("option name UCI_LimitStrength type check default false")
