@@ -71,14 +71,17 @@ void TUciOpponent::Cancel() {
   Await(TState::Dropping, FAnswerLimitMs);
 }
 
+// Settings are sent between searches and confirmed by "readyok" before the
+// next "go"; so is the end of a dropped search, whatever it left behind.
 void TUciOpponent::AskNext() {
   if (FState != TState::Idle || !FRequest) return;
-  if (FStrengthSent && !FNewGame) return Go();
+  if (FStrengthSent && !FNewGame && !FDropped) return Go();
   if (!FStrengthSent)
     for (const std::string& command : uci::StrengthCommands(FIdentity, FElo)) Send(command);
-  FStrengthSent = true;
   if (FNewGame) Send("ucinewgame");
+  FStrengthSent = true;
   FNewGame = false;
+  FDropped = false;
   Send("isready");
   Await(TState::Syncing, FAnswerLimitMs);
 }
@@ -141,7 +144,10 @@ void TUciOpponent::TakeBestMove(const std::string& text) {
   const bool wanted = FState == TState::Searching;
   FState = TState::Idle;
   FWatchdog.stop();
-  if (!wanted) return AskNext();
+  if (!wanted) {
+    FDropped = true;
+    return AskNext();
+  }
   chess::TMove move;
   const QString name = QString::fromStdString(text);
   if (text.empty() || text == "(none)")

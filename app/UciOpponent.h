@@ -119,6 +119,7 @@ class TUciOpponent : public QObject {
   int FElo = 0;
   bool FStrengthSent = false;
   bool FNewGame = true;
+  bool FDropped = false;  // a search was dropped since the last "readyok"
   int FMoveTimeMs = kDefaultMoveTimeMs;
   int FAnswerLimitMs = kDefaultAnswerLimitMs;
 };

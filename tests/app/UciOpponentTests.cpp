@@ -221,6 +221,18 @@ TEST_F(FakeEngine, ACancelledSearchsMoveIsNeverPlayed) {
   EXPECT_TRUE(reports.Failures.isEmpty()) << reports.Failures.join(' ').toStdString();
   EXPECT_EQ(Sent().last(), "stop");
   EXPECT_TRUE(opponent->IsReady());
+
+  // Asked about Black's move while White's is on its way: White's move is
+  // dropped (it would be illegal), and the next search waits for "readyok".
+  opponent->Think(chess::TGame());
+  ASSERT_TRUE(RunUntil([&] { return Sent().count("go movetime 100") == 2; }));
+  opponent->Think(Played({{E2, E4}}));
+  ASSERT_TRUE(RunUntil([&] { return Sent().count("go movetime 100") == 3; }));
+  EXPECT_TRUE(opponent->Thinking());
+  EXPECT_TRUE(reports.Moves.empty());
+  EXPECT_TRUE(reports.Failures.isEmpty()) << reports.Failures.join(' ').toStdString();
+  EXPECT_EQ(Sent().mid(Sent().size() - 5), (QStringList{"go movetime 100", "stop", "isready",
+                                                        "position startpos moves e2e4", "go movetime 100"}));
 }
 
 TEST_F(FakeEngine, EndingTheOpponentEndsItsChildWhetherItQuitsOrNot) {
