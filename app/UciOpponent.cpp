@@ -1,0 +1,208 @@
+// The conversation with a UCI engine in its child process, driven by the
+// process's signals and one watchdog timer.
+
+#include "app/UciOpponent.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The engine's time to quit when it is ended on purpose.
+constexpr int kQuitGraceMs = 1000;
+// A line longer than this is no UCI.
+constexpr qint64 kLongestLine = 1 << 20;
+
+// The start of a line an engine wrote, fit to be shown in a message.
+QString Printable(const std::string& line) {
+  QString text = QString::fromUtf8(line.substr(0, 80));
+  for (QChar& c : text)
+    if (!c.isPrint()) c = u'?';
+  return text;
+}
+
+}  // namespace
+
+TUciOpponent::TUciOpponent(const QString& program, const QStringList& arguments, QObject* parent)
+    : QObject(parent), FProgram(program), FArguments(arguments) {
+  FProcess.setProcessChannelMode(QProcess::SeparateChannels);
+  FProcess.setStandardErrorFile(QProcess::nullDevice());
+  FWatchdog.setSingleShot(true);
+  connect(&FWatchdog, &QTimer::timeout, this, &TUciOpponent::AnswerLate);
+  connect(&FProcess, &QProcess::readyReadStandardOutput, this, &TUciOpponent::ReadLines);
+  connect(&FProcess, &QProcess::errorOccurred, this, &TUciOpponent::ProcessError);
+  connect(&FProcess, &QProcess::finished, this, &TUciOpponent::ProcessFinished);
+}
+
+TUciOpponent::~TUciOpponent() {
+  FWatchdog.stop();
+  disconnect(&FProcess, nullptr, this, nullptr);
+  EndChild(kQuitGraceMs);
+}
+
+QString TUciOpponent::Name() const {
+  return FIdentity.Name.empty() ? QFileInfo(FProgram).fileName() : QString::fromStdString(FIdentity.Name);
+}
+
+void TUciOpponent::Start() {
+  if (FState != TState::NotStarted) return;
+  Await(TState::Handshake, FAnswerLimitMs);
+  FProcess.start(FProgram, FArguments);
+  Send("uci");
+}
+
+void TUciOpponent::SetElo(int elo) {
+  if (elo == FElo) return;
+  FElo = elo;
+  FStrengthSent = false;
+}
+
+void TUciOpponent::Think(const chess::TGame& game) {
+  if (FState == TState::Failed) return;
+  Cancel();
+  FRequest = uci::QuestionOf(game);
+  if (FState == TState::NotStarted) Start();
+  AskNext();
+}
+
+void TUciOpponent::Cancel() {
+  FRequest.reset();
+  if (FState != TState::Searching) return;
+  Send("stop");
+  Await(TState::Dropping, FAnswerLimitMs);
+}
+
+// Settings are sent between searches and confirmed by "readyok" before the
+// next "go"; so is the end of a dropped search, whatever it left behind.
+void TUciOpponent::AskNext() {
+  if (FState != TState::Idle || !FRequest) return;
+  if (FStrengthSent && !FNewGame && !FDropped) return Go();
+  if (!FStrengthSent)
+    for (const std::string& command : uci::StrengthCommands(FIdentity, FElo)) Send(command);
+  if (FNewGame) Send("ucinewgame");
+  FStrengthSent = true;
+  FNewGame = false;
+  FDropped = false;
+  Send("isready");
+  Await(TState::Syncing, FAnswerLimitMs);
+}
+
+void TUciOpponent::Go() {
+  FSearched = FRequest->Position;
+  Send(FRequest->Command);
+  FRequest.reset();
+  Send("go movetime " + std::to_string(FMoveTimeMs));
+  Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
+}
+
+void TUciOpponent::Send(const std::string& command) {
+  if (FState == TState::Failed) return;
+  FProcess.write(QByteArray::fromStdString(command + '\n'));
+}
+
+void TUciOpponent::Await(TState state, int limitMs) {
+  FState = state;
+  FWatchdog.start(limitMs);
+}
+
+void TUciOpponent::ReadLines() {
+  while (FState != TState::Failed && FProcess.canReadLine())
+    ReadLine(FProcess.readLine().trimmed().toStdString());
+  if (FState != TState::Failed && FProcess.bytesAvailable() > kLongestLine)
+    Fail(QStringLiteral("it wrote a line of more than %1 bytes").arg(kLongestLine));
+}
+
+void TUciOpponent::ReadLine(const std::string& line) {
+  switch (FState) {
+    case TState::Handshake:
+      if (FFirstLine.isEmpty()) FFirstLine = Printable(line);
+      if (!uci::ReadHandshakeLine(line, FIdentity)) return;
+      Send("isready");
+      Await(TState::Syncing, FAnswerLimitMs);
+      return;
+    case TState::Syncing:
+      if (uci::IsWord(line, "readyok")) TakeReady();
+      return;
+    case TState::Searching:
+    case TState::Dropping:
+      if (const std::optional<std::string> move = uci::BestMoveOf(line)) TakeBestMove(*move);
+      return;
+    default:
+      return;
+  }
+}
+
+void TUciOpponent::TakeReady() {
+  FState = TState::Idle;
+  FWatchdog.stop();
+  const bool first = !FReadyOnce;
+  FReadyOnce = true;
+  AskNext();
+  if (first) emit Ready();
+}
+
+void TUciOpponent::TakeBestMove(const std::string& text) {
+  const bool wanted = FState == TState::Searching;
+  FState = TState::Idle;
+  FWatchdog.stop();
+  if (!wanted) {
+    FDropped = true;
+    return AskNext();
+  }
+  chess::TMove move;
+  const QString name = QString::fromStdString(text);
+  if (text.empty() || text == "(none)")
+    return Fail(QStringLiteral("it found no move in a position that has one"));
+  if (!chess::ReadLongName(text, move))
+    return Fail(QStringLiteral("it answered \"bestmove %1\", which names no move").arg(name));
+  if (!uci::IsLegalAnswer(FSearched, move))
+    return Fail(QStringLiteral("it played %1, which is not a legal move there").arg(name));
+  emit MoveFound(move);
+}
+
+void TUciOpponent::AnswerLate() {
+  const QString limit = QString::fromStdString(uci::InSeconds(FWatchdog.interval()));
+  switch (FState) {
+    case TState::Handshake:
+      if (FFirstLine.isEmpty()) return Fail(QStringLiteral("it did not answer \"uci\" within %1").arg(limit));
+      return Fail(QStringLiteral("it answered \"uci\" with \"%1\" and never with \"uciok\"").arg(FFirstLine));
+    case TState::Syncing:
+      return Fail(QStringLiteral("it did not answer \"isready\" within %1").arg(limit));
+    case TState::Searching:
+      return Fail(QStringLiteral("it gave no move within %1").arg(limit));
+    case TState::Dropping:
+      return Fail(QStringLiteral("it did not stop its search within %1").arg(limit));
+    default:
+      return;
+  }
+}
+
+void TUciOpponent::ProcessError(QProcess::ProcessError error) {
+  if (error == QProcess::FailedToStart)
+    Fail(QStringLiteral("it could not be started (%1)").arg(FProcess.errorString()));
+}
+
+void TUciOpponent::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
+  if (status == QProcess::CrashExit) return Fail(QStringLiteral("it crashed"));
+  Fail(QStringLiteral("it exited with code %1").arg(exitCode));
+}
+
+void TUciOpponent::Fail(const QString& reason) {
+  if (FState == TState::Failed) return;
+  const QString sentence = QStringLiteral("The engine %1 stopped: %2.").arg(Name(), reason);
+  FState = TState::Failed;
+  FRequest.reset();
+  FWatchdog.stop();
+  EndChild(0);
+  QMetaObject::invokeMethod(
+      this, [this, sentence] { emit Failed(sentence); }, Qt::QueuedConnection);
+}
+
+void TUciOpponent::EndChild(int graceMs) {
+  if (FProcess.state() == QProcess::NotRunning) return;
+  if (graceMs > 0) {
+    FProcess.write("stop\nquit\n");
+    if (FProcess.waitForFinished(graceMs)) return;
+  }
+  FProcess.kill();
+  FProcess.waitForFinished(kQuitGraceMs * 10);
+}

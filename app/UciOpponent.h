@@ -1,0 +1,125 @@
+#pragma once
+
+// A UCI engine as the computer's side: a child process spoken to over its
+// standard input and output through the event loop, so that the caller's
+// thread never waits for it. Its signals come from the event loop; a handler
+// may ask again or cancel, and ends the opponent with deleteLater only.
+
+#include "app/UciPosition.h"
+#include "app/UciProtocol.h"
+#include "chess/Game.h"
+#include "chess/Move.h"
+
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <optional>
+
+class TUciOpponent : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr int kDefaultMoveTimeMs = 1000;
+  // How long the engine may take to answer, beyond its time for a move.
+  static constexpr int kDefaultAnswerLimitMs = 15000;
+
+  // Nothing runs until Start or Think.
+  explicit TUciOpponent(const QString& program, const QStringList& arguments = {}, QObject* parent = nullptr);
+  // Ends the child: "quit", a short wait for it to exit, else a kill; the
+  // child is reaped either way.
+  ~TUciOpponent() override;
+
+  // Starts the child and its handshake ("uci", "uciok", "isready",
+  // "readyok"); Ready or Failed follows. Does nothing once started.
+  void Start();
+  bool IsReady() const { return FReadyOnce && FState != TState::Failed; }
+  bool HasFailed() const { return FState == TState::Failed; }
+  // The engine's "id name", or the executable's file name until it is known.
+  QString Name() const;
+  const uci::TIdentity& Identity() const { return FIdentity; }
+  // The child's process id while it runs, 0 otherwise.
+  qint64 ProcessId() const { return FProcess.processId(); }
+
+  // For the searches to come: an elo of 0 plays at full strength; any other
+  // limits the engine to it (clamped to its range) when it offers
+  // UCI_LimitStrength and UCI_Elo, and is ignored otherwise.
+  void SetElo(int elo);
+  int Elo() const { return FElo; }
+  // The time for each move, "go movetime"; kDefaultMoveTimeMs unless set.
+  void SetMoveTime(int ms) { FMoveTimeMs = ms; }
+  // How long any answer may take beyond the move time before the engine is
+  // taken for stuck.
+  void SetAnswerLimit(int ms) { FAnswerLimitMs = ms; }
+  // The next search begins a new game ("ucinewgame").
+  void NewGame() { FNewGame = true; }
+
+  // Asks for a move in the position game shows, starting the child if need
+  // be; any earlier request is cancelled. MoveFound follows once with a legal
+  // move, or Failed. Ignored once the engine has failed.
+  void Think(const chess::TGame& game);
+  // Drops the request: a search under way is stopped ("stop") and its move,
+  // when it comes, is never reported.
+  void Cancel();
+  // A move is asked for and not yet reported.
+  bool Thinking() const { return FRequest.has_value() || FState == TState::Searching; }
+  // The child owes an answer (a handshake, a readyok, a move, a dropped move).
+  bool Busy() const {
+    return FState != TState::Idle && FState != TState::NotStarted && FState != TState::Failed;
+  }
+
+ signals:
+  // The handshake is done.
+  void Ready();
+  // The engine's move in the position last asked about: legal there.
+  void MoveFound(const chess::TMove& move);
+  // Once, after the child has been ended: "The engine NAME stopped: REASON."
+  // Emitted from the event loop, never from inside a call of the caller's.
+  void Failed(const QString& sentence);
+
+ private:
+  enum class TState {
+    NotStarted,
+    Handshake,  // "uci" sent, waiting for "uciok"
+    Syncing,    // "isready" sent, waiting for "readyok"
+    Idle,
+    Searching,  // "go" sent, the move will be reported
+    Dropping,   // "stop" sent, the move will be dropped
+    Failed,
+  };
+
+  void ReadLines();
+  void ReadLine(const std::string& line);
+  void TakeBestMove(const std::string& text);
+  // Sends the pending request once the engine is idle.
+  void AskNext();
+  void Go();
+  void Send(const std::string& command);
+  void Await(TState state, int limitMs);
+  void AnswerLate();
+  void TakeReady();
+  void ProcessError(QProcess::ProcessError error);
+  void ProcessFinished(int exitCode, QProcess::ExitStatus status);
+  // Ends the child and reports reason once.
+  void Fail(const QString& reason);
+  void EndChild(int graceMs);
+
+  QString FProgram;
+  QStringList FArguments;
+  QProcess FProcess;
+  QTimer FWatchdog;
+  TState FState = TState::NotStarted;
+  uci::TIdentity FIdentity;
+  QString FFirstLine;  // the first line of the handshake, for an engine that never says "uciok"
+  bool FReadyOnce = false;
+  std::optional<uci::TQuestion> FRequest;
+  chess::TPosition FSearched;
+  int FElo = 0;
+  bool FStrengthSent = false;
+  bool FNewGame = true;
+  bool FDropped = false;  // a search was dropped since the last "readyok"
+  int FMoveTimeMs = kDefaultMoveTimeMs;
+  int FAnswerLimitMs = kDefaultAnswerLimitMs;
+};
