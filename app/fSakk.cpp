@@ -8,6 +8,8 @@
 #include "platform/Jpeg.h"
 #include "platform/StringList.h"
 
+#include "Product.h"
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
@@ -40,7 +42,7 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
 }  // namespace
 
 TfrmSakk::TfrmSakk(QWidget* parent) : QWidget(parent), timAfterUndo(this), timCancelThink(this) {
-  SetFixedClientWindow(this, "Tavrenchi Chess 1.00", {599, 420});
+  SetFixedClientWindow(this, ("Tavrenchi Chess " + std::string(kVersion)).c_str(), {599, 420});
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
   SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));

@@ -8,7 +8,8 @@ set -euo pipefail
 # reads it with pyatspi.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   stockfish pgn-extract polyglot python3 fonts-dejavu-core clang-format git
-  xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 "$@")
+  xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6
+  dpkg-dev file desktop-file-utils appstream lintian "$@")
 
 missing=()
 for package in "${packages[@]}"; do
