@@ -55,6 +55,8 @@ report=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) 
 echo "== appstreamcli validate --no-net"
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml" ||
   fail "appstreamcli validate reports errors or warnings"
+# The whole tree: the metadata's launchable and icons are found where it says.
+appstreamcli validate-tree --no-net --strict "$root" || fail "appstreamcli validate-tree reports errors or warnings"
 
 echo "== lintian"
 # Run as root, lintian says so on standard error; its findings go to standard output.
