@@ -19,6 +19,7 @@ installed=$(cmake --install "$build" --prefix "$prefix")
 desktop=$(sed -n 's/^-- \(Installing\|Up-to-date\): \(.*\.desktop\)$/\2/p' <<<"$installed")
 sed -i "s|^Exec=tavrenchi$|Exec=$prefix/games/tavrenchi|" "$desktop"
 
-command -v update-desktop-database >/dev/null && update-desktop-database -q "$prefix/share/applications" || true
-command -v gtk-update-icon-cache >/dev/null && gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor" || true
+# The desktop's caches, where their tools are installed.
+if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$prefix/share/applications"; fi
+if command -v gtk-update-icon-cache >/dev/null; then gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor"; fi
 echo "Installed $prefix/games/tavrenchi, the menu entry \"Tavrenchi Chess\" and the UCI engine $prefix/games/tavrenchi-engine."
