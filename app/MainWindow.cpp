@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 #include "platform/StringList.h"
+#include "Product.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -41,7 +42,7 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
 }  // namespace
 
 TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), FAfterUndoTimer(this), FCancelThinkTimer(this) {
-  SetFixedClientWindow(this, "Tavrenchi Chess 1.00", layout::kClient);
+  SetFixedClientWindow(this, ("Tavrenchi Chess " + std::string(kVersion)).c_str(), layout::kClient);
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
   SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));

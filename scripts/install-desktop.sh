@@ -1,25 +1,25 @@
 #!/usr/bin/env bash
-# Builds the game and installs it for the current user: the program and the
-# engine for other chess GUIs (tavrenchi-engine) in ~/.local/bin, the game's
-# menu entry and its icons under ~/.local/share.
+# Installs the game for the current user, without root and without a package,
+# by the same install rules as the Debian package: the programs in
+# ~/.local/games, the menu entry, AppStream metadata, icons and manual pages
+# under ~/.local/share. For the whole machine, install the package
+# (scripts/package.sh).
 # Usage: scripts/install-desktop.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-${BUILD_DIR:-build}}
+prefix="$HOME/.local"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target tavrenchi tavrenchi-engine -j"$(nproc)" >/dev/null
+cmake --build "$build" --target tavrenchi tavrenchi-engine tavrenchi-tool -j"$(nproc)" >/dev/null
+installed=$(cmake --install "$build" --prefix "$prefix")
 
-bin="$HOME/.local/bin"
-share="${XDG_DATA_HOME:-$HOME/.local/share}"
-install -D -m 755 "$build/app/tavrenchi" "$bin/tavrenchi"
-install -D -m 755 "$build/tools/tavrenchi-engine" "$bin/tavrenchi-engine"
-install -D -m 644 resources/icon/tavrenchi-32.png "$share/icons/hicolor/32x32/apps/tavrenchi.png"
-install -D -m 644 resources/icon/tavrenchi-128.png "$share/icons/hicolor/128x128/apps/tavrenchi.png"
-# The menu starts the program by its full path: ~/.local/bin need not be on
-# the desktop session's PATH.
-mkdir -p "$share/applications"
-sed "s|^Exec=.*|Exec=$bin/tavrenchi|" resources/tavrenchi.desktop >"$share/applications/tavrenchi.desktop"
+# The menu starts the game by its full path: ~/.local/games is seldom on the
+# desktop session's PATH.
+desktop=$(sed -n 's/^-- \(Installing\|Up-to-date\): \(.*\.desktop\)$/\2/p' <<<"$installed")
+sed -i "s|^Exec=tavrenchi$|Exec=$prefix/games/tavrenchi|" "$desktop"
 
-command -v update-desktop-database >/dev/null && update-desktop-database -q "$share/applications" || true
-echo "Installed $bin/tavrenchi, the menu entry \"Tavrenchi Chess\" and the UCI engine $bin/tavrenchi-engine."
+# The desktop's caches, where their tools are installed.
+if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$prefix/share/applications"; fi
+if command -v gtk-update-icon-cache >/dev/null; then gtk-update-icon-cache -q -t "$prefix/share/icons/hicolor"; fi
+echo "Installed $prefix/games/tavrenchi, the menu entry \"Tavrenchi Chess\" and the UCI engine $prefix/games/tavrenchi-engine."

@@ -43,6 +43,9 @@ const Expected kPictures[] = {
     {"buttons/arrow-down-up.bmp", 19, 18, 24}, {"buttons/arrow-down-down.bmp", 19, 18, 24},
     {"icon/tavrenchi-32.bmp", 32, 32, 8},      {"icon/tavrenchi-32.png", 32, 32, 0},
     {"icon/tavrenchi-128.png", 128, 128, 0},   {"pictures/background-black.jpg", 600, 420, 0},
+    {"icon/tavrenchi-16.png", 16, 16, 0},      {"icon/tavrenchi-24.png", 24, 24, 0},
+    {"icon/tavrenchi-48.png", 48, 48, 0},      {"icon/tavrenchi-64.png", 64, 64, 0},
+    {"icon/tavrenchi-256.png", 256, 256, 0},
 };
 
 TEST(ResourcePictures, HaveTheirSizesAndDepths) {

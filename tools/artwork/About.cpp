@@ -5,6 +5,8 @@
 #include "tools/artwork/Pieces.h"
 #include "tools/artwork/Theme.h"
 
+#include "Product.h"
+
 #include <QRadialGradient>
 #include <QTransform>
 
@@ -104,8 +106,8 @@ void DrawTitle(QPainter& painter) {
   GoldText(painter, QPointF(250, 118), "Tavrenchi", Font(kSerif, 33, QFont::Bold));
   ShadowedText(painter, QRect(250, 124, 190, 26), "CHESS", Spaced(Font(kSans, 20, QFont::Bold), 17.5),
                colours::kLabel, Qt::AlignLeft | Qt::AlignVCenter);
-  ShadowedText(painter, QRect(252, 154, 190, 20), "Version 1.00", Font(kSans, 13), colours::kLabel,
-               Qt::AlignLeft | Qt::AlignVCenter);
+  ShadowedText(painter, QRect(252, 154, 190, 20), QString("Version ") + kVersion, Font(kSans, 13),
+               colours::kLabel, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void DrawContacts(QPainter& painter) {

@@ -34,9 +34,10 @@ Pictures AllPictures() {
   pictures.push_back({"pictures/background-black.jpg", Background(SideAtBottom::Black)});
   for (Picture& button : ButtonPictures(background)) pictures.push_back(std::move(button));
   pictures.push_back({"pictures/about.jpg", AboutPicture()});
-  pictures.push_back({"icon/tavrenchi-32.png", Icon(32)});
+  // The icon at the sizes of the desktop's icon theme, and in 256 colours.
+  for (const int side : {16, 24, 32, 48, 64, 128, 256})
+    pictures.push_back({QString("icon/tavrenchi-%1.png").arg(side), Icon(side)});
   pictures.push_back({"icon/tavrenchi-32.bmp", ToIndexed8(Icon(32), {})});
-  pictures.push_back({"icon/tavrenchi-128.png", Icon(128)});
   return pictures;
 }
 

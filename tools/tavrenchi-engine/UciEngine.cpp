@@ -4,6 +4,8 @@
 #include "chess/Move.h"
 #include "tools/tavrenchi-engine/Words.h"
 
+#include "Product.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -95,7 +97,7 @@ bool TUciEngine::Handle(std::string_view line) {
 }
 
 void TUciEngine::Identify() {
-  FOut.Line("id name Tavrenchi Chess 1.00");
+  FOut.Line(std::string("id name Tavrenchi Chess ") + kVersion);
   FOut.Line("id author the Tavrenchi Chess developers");
   for (const TSpinOption& option : SpinOptions)
     FOut.Line("option name " + std::string(option.Name) + " type spin default " +

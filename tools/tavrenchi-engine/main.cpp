@@ -1,15 +1,51 @@
 // tavrenchi-engine: the game's engine for any chess GUI, speaking UCI on
 // standard input and output.
+//   tavrenchi-engine [--help | --version]
 
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciEngine.h"
+
+#include "Product.h"
 
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 
-int main() {
+namespace {
+
+void PrintUsage() {
+  std::printf(
+      "usage: tavrenchi-engine [--help | --version]\n"
+      "The Tavrenchi Chess engine for chess programs: it speaks UCI on standard input and output.\n"
+      "\n"
+      "  --help      print this help and exit\n"
+      "  --version   print the version and exit\n"
+      "\n"
+      "UCI options:\n"
+      "  Level   %d to %d, default %d: plays as the game's level, searching max(level, 1) half-moves\n"
+      "  Depth   0 to %d, default 0: a fixed search depth for analysis; 0 leaves it to the level\n",
+      uci::MinLevel, uci::MaxLevel, uci::DefaultLevel, uci::MaxDepthOption);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    const std::string_view option = argv[1];
+    if (option == "--help") {
+      PrintUsage();
+      return 0;
+    }
+    if (option == "--version") {
+      std::printf("tavrenchi-engine (Tavrenchi Chess) %s\n", kVersion);
+      return 0;
+    }
+    std::fprintf(stderr, "tavrenchi-engine: unknown option '%s' (try --help)\n", argv[1]);
+    return 2;
+  }
+
   std::ios::sync_with_stdio(false);
   uci::TOutput out(stdout);
   const auto engine = std::make_unique<uci::TUciEngine>(out);

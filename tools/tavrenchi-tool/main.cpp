@@ -1,4 +1,9 @@
+// tavrenchi-tool: the game's rules and engine on the command line.
+//   tavrenchi-tool COMMAND ARGUMENT... | --help | --version
+
 #include "tools/tavrenchi-tool/Commands.h"
+
+#include "Product.h"
 
 #include <cstdio>
 #include <map>
@@ -15,7 +20,8 @@ const char* const kUsage =
     "       tavrenchi-tool bench\n"
     "       tavrenchi-tool san FEN MOVE...\n"
     "       tavrenchi-tool pgn FILE\n"
-    "       tavrenchi-tool topgn FEN MOVE...\n";
+    "       tavrenchi-tool topgn FEN MOVE...\n"
+    "       tavrenchi-tool --help | --version\n";
 
 const std::map<std::string, int (*)(const Args&)> kCommands = {
     {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch},
@@ -49,6 +55,10 @@ int main(int argc, char** argv) {
   const Args args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--help") {
     std::fputs(kUsage, stdout);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("tavrenchi-tool (Tavrenchi Chess) %s\n", kVersion);
     return 0;
   }
   if (args.empty()) return Fail("missing command (try --help)");
