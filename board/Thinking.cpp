@@ -76,8 +76,11 @@ void TChessBrd::StartThinking() {
 // already on its way is executed, and the idle report parks the thread without
 // restarting it because FCancel is set. Inside a report the thread cannot park
 // before we return, so then we only leave the flags for its next idle report.
+// The custom engine does not excuse a thread that still runs: switched on
+// after the thread was resumed, it would otherwise leave the thread reading
+// the position while the caller changes it.
 void TChessBrd::StopThinking() {
-  if (!FCustomEngine && FThread) {
+  if (FThread) {
     FThread->FCancel = true;
     if (!FInHandOff) {
       while (!FThread->Parked()) Application.HandleMessage();
