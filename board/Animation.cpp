@@ -1,12 +1,15 @@
 // The glide of a moving piece: its image, shown over the parent window, moves
 // one pixel per step, each step lasting at least the given delay. The glide
-// holds the main thread: nothing of the board is repainted meanwhile.
+// holds the main thread, asleep between steps: no message is handled and
+// nothing of the board is repainted meanwhile.
 
 #include "board/ChessBrd.h"
 #include "platform/Application.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -66,13 +69,18 @@ void TChessBrd::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
   }
 }
 
-// Waits in a tight loop, handling no messages, until the counter is more than
-// `delay` past the step's start; unsigned differences survive its wrap.
+// Sleeps, handling no messages, until the counter is more than `delay` past
+// the step's start; unsigned differences survive its wrap. Each sleep lasts
+// until the counter could first be past the delay, so the processor rests.
 void TChessBrd::GlideStep(int x, int y, int delay) {
   const std::uint32_t start = TApplication::GetTickCount();
   FPieceImages.DragMove(x, y);
   FPieceImages.DragShow();
   if (delay <= 0) return;
-  while (TApplication::GetTickCount() - start <= static_cast<std::uint32_t>(delay)) {
+  const auto wait = static_cast<std::uint32_t>(delay);
+  for (;;) {
+    const std::uint32_t elapsed = TApplication::GetTickCount() - start;
+    if (elapsed > wait) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(wait - elapsed + 1));
   }
 }
