@@ -3,8 +3,9 @@
 // holds the main thread, asleep between steps: no message is handled and
 // nothing of the board is repainted meanwhile.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
 #include "platform/Application.h"
+#include "platform/GraphicControl.h"
 
 #include <chrono>
 #include <cstdint>
@@ -29,15 +30,15 @@ void Walk(int a, int b, double other, double slope, Step step) {
 
 // No glide while a drag image is up (the player is dragging), nor without a
 // window on screen to show it over; any drag image is gone afterwards.
-void TChessBrd::AnimateMove(Square origin, Square target, int delay) {
-  QWidget* window = parentWidget();
-  if (!TImageList::GetDragging() && window && isVisible()) {
-    const char letter = PieceOn(origin);
-    Flush();  // the emptied origin square, before the glide holds the thread
+void TBoardView::AnimateMove(Square origin, Square target, int delay) {
+  QWidget* window = FControl.parentWidget();
+  if (!TImageList::GetDragging() && window && FControl.isVisible()) {
+    const char letter = FGame.PieceOn(origin);
+    FControl.Flush();  // the emptied origin square, before the glide holds the thread
     FPieceImages.BeginDrag(PieceImageIndex(letter), 0, 0);
     const TPoint from = SquareOrigin(origin), to = SquareOrigin(target);
-    const int x1 = from.X + Left(), y1 = from.Y + Top();
-    const int x2 = to.X + Left(), y2 = to.Y + Top();
+    const int x1 = from.X + FControl.Left(), y1 = from.Y + FControl.Top();
+    const int x2 = to.X + FControl.Left(), y2 = to.Y + FControl.Top();
     FPieceImages.DragEnter(window, x1, y1);
     if (letter == 'N' || letter == 'n') {
       GlideHorizontal(x1, x2, y1, delay);
@@ -49,17 +50,17 @@ void TChessBrd::AnimateMove(Square origin, Square target, int delay) {
   EndDragImage();
 }
 
-void TChessBrd::GlideHorizontal(int a, int b, int y, int delay) {
+void TBoardView::GlideHorizontal(int a, int b, int y, int delay) {
   Walk(a, b, y, 0, [&](int x, int atY) { GlideStep(x, atY, delay); });
 }
 
-void TChessBrd::GlideVertical(int a, int b, int x, int delay) {
+void TBoardView::GlideVertical(int a, int b, int x, int delay) {
   Walk(a, b, x, 0, [&](int y, int atX) { GlideStep(atX, y, delay); });
 }
 
 // The longer axis leads one pixel per step (x on a tie); the other follows
 // as a real number, truncated toward zero where used.
-void TChessBrd::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
+void TBoardView::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
   if (x1 == x2 && y1 == y2) return;
   const int dx = x2 - x1, dy = y2 - y1;
   if (std::abs(dy) > std::abs(dx)) {
@@ -72,7 +73,7 @@ void TChessBrd::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
 // Sleeps, handling no messages, until the counter is more than `delay` past
 // the step's start; unsigned differences survive its wrap. Each sleep lasts
 // until the counter could first be past the delay, so the processor rests.
-void TChessBrd::GlideStep(int x, int y, int delay) {
+void TBoardView::GlideStep(int x, int y, int delay) {
   const std::uint32_t start = TApplication::GetTickCount();
   FPieceImages.DragMove(x, y);
   FPieceImages.DragShow();
