@@ -65,7 +65,6 @@ void TBoardView::DrawBorder() {
   const int b = FSizeOfBorder, w = FControl.Width(), h = FControl.Height();
   canvas.SaveClip();
   canvas.Brush.Style = bsSolid;
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Color = FBorderColor;
   canvas.ExcludeClipRect({b, b, w - b, h - b});
   FillArea(canvas, FBorderBitmap, FBorderColor, {0, 0, w, h});
@@ -113,7 +112,6 @@ void TBoardView::DrawAllSquares() {
   const int b = FSizeOfBorder, s = FSizeOfSquare;
   const TRect squares{b, b, FControl.Width() - b, FControl.Height() - b};
   canvas.SaveClip();
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Style = bsSolid;
   canvas.IntersectClipRect(squares);
   // Dark pass, then light: each clips out the squares of the other colour.
@@ -156,7 +154,6 @@ void TBoardView::DrawSquare(Square s) {
   const TPoint origin = SquareOrigin(s);
   const TRect area{origin.X, origin.Y, origin.X + FSizeOfSquare, origin.Y + FSizeOfSquare};
   canvas.SaveClip();
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Style = bsSolid;
   canvas.IntersectClipRect(area);
   if (IsLightSquare(s)) {
