@@ -10,8 +10,8 @@
 TBoardGame::TBoardGame(TGraphicControl& owner, const TBoardEvents& events, TGameDisplay& display)
     : FOwner(owner), FEvents(events), FDisplay(display) {
   FTurnCheckTimer.Owner = &owner;
-  ResetGame();
   CreateEngineThread();
+  ResetGame();
 }
 
 // The thread reads our fields; it must be gone before they are.

@@ -57,10 +57,8 @@ bool TBoardGame::ComputerToMove() const {
 void TBoardGame::StartThinking() {
   if (FOwner.Loading()) return;
   if (!FCustomEngine) {
-    if (FThread) {
-      FThread->FCancel = false;
-      FThread->Resume();
-    }
+    FThread->FCancel = false;
+    FThread->Resume();
     return;
   }
   // The application supplies the computer's move.
@@ -80,11 +78,9 @@ void TBoardGame::StartThinking() {
 // after the thread was resumed, it would otherwise leave the thread reading
 // the position while the caller changes it.
 void TBoardGame::StopThinking() {
-  if (FThread) {
-    FThread->FCancel = true;
-    if (!FInHandOff) {
-      while (!FThread->Parked()) Application.HandleMessage();
-    }
+  FThread->FCancel = true;
+  if (!FInHandOff) {
+    while (!FThread->Parked()) Application.HandleMessage();
   }
   FHalted = true;
 }
@@ -102,15 +98,15 @@ void TBoardGame::EngineIdle() {
   if (!FThread->FCancel && !finished && ComputerToMove()) StartThinking();
 }
 
-bool TBoardGame::Thinking() const { return FThread && FThread->FThinking; }
+bool TBoardGame::Thinking() const { return FThread->FThinking; }
 
-bool TBoardGame::EngineAtWork() const { return FThread && !FThread->Parked(); }
+bool TBoardGame::EngineAtWork() const { return !FThread->Parked(); }
 
-bool TBoardGame::EngineReportWaiting() const { return FThread && FThread->WaitingForHandOff(); }
+bool TBoardGame::EngineReportWaiting() const { return FThread->WaitingForHandOff(); }
 
 void TBoardGame::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;
-  if (FThread) FThread->SetPriority(value);
+  FThread->SetPriority(value);
 }
 
 void TBoardGame::SetSearchDepth(int value) { FSearchDepth = std::clamp(value, 1, 8); }
