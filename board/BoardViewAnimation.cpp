@@ -71,9 +71,13 @@ void TBoardView::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
 }
 
 // Sleeps, handling no messages, until the counter is more than `delay` past
-// the step's start; unsigned differences survive its wrap. Each sleep lasts
-// until the counter could first be past the delay, so the processor rests.
+// the step's start; unsigned differences survive its wrap. While whole
+// milliseconds remain the sleep lasts that long, which cannot pass the tick
+// that ends the wait; within the last one it wakes in short slices, so that
+// the step ends soon after that tick, as a busy wait would, with the
+// processor at rest.
 void TBoardView::GlideStep(int x, int y, int delay) {
+  using namespace std::chrono_literals;
   const std::uint32_t start = TApplication::GetTickCount();
   FPieceImages.DragMove(x, y);
   FPieceImages.DragShow();
@@ -82,6 +86,10 @@ void TBoardView::GlideStep(int x, int y, int delay) {
   for (;;) {
     const std::uint32_t elapsed = TApplication::GetTickCount() - start;
     if (elapsed > wait) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(wait - elapsed + 1));
+    if (elapsed < wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait - elapsed));
+    } else {
+      std::this_thread::sleep_for(100us);
+    }
   }
 }
