@@ -103,7 +103,7 @@ class TBoardView final : public TGameDisplay {
   void GlideVertical(int a, int b, int x, int delay);
   void GlideStraight(int x1, int y1, int x2, int y2, int delay);
 
-  // --- What the game side tells (TGameDisplay) --------------------------------------
+  // --- What the game side tells (TGameDisplay; BoardViewPainting.cpp) ---------------
   void ShowPosition() override { Paint(); }
   void ShowChangedSquares(const std::string& previous) override { RedrawChangedSquares(previous); }
   void ShowMoveStarting(Square from, Square to) override;
@@ -122,8 +122,8 @@ class TBoardView final : public TGameDisplay {
   void DragEnded(bool elsewhere);
   void DragStarting();
 
-  // --- Selection, keyboard and screen readers (BoardViewClick.cpp,
-  // BoardViewKeyboard.cpp, BoardViewAccess.cpp) -----------------------------------
+  // --- Selection, keyboard, frames and screen readers (BoardViewSelection.cpp,
+  // BoardViewKeyboard.cpp, BoardViewMarks.cpp, BoardViewAccess.cpp) ---------------
   // The selected piece's square; None when nothing is selected.
   Square Selected() const;
   Square CursorSquare() const;
