@@ -1,3 +1,6 @@
+// The board as an accessible table for screen readers: the board, its 64
+// cells and its status line, each answering from the board component.
+
 #include "board/Accessibility.h"
 
 #include "board/ChessBrd.h"
@@ -14,11 +17,7 @@ QString CellName(const TChessBrd& board, Square s) {
   return QString::fromStdString(chess::SquareName(s) + ", " + PieceName(board.Position()[s - A8]));
 }
 
-// Cells are numbered in screen order, row by row from the top left.
-int CellIndex(const TChessBrd& board, Square s) {
-  const QPoint cell = board.ScreenCell(s);
-  return cell.y() * 8 + cell.x();
-}
+int CellIndex(const TChessBrd& board, Square s) { return CellIndex(board.ScreenCell(s)); }
 
 // A part of the board without children and without an object of its own: it
 // asks the board.
@@ -188,8 +187,6 @@ QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
   return nullptr;
 }
 
-void Tell(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
-
 }  // namespace
 
 void InstallBoardAccessibility() {
@@ -198,44 +195,4 @@ void InstallBoardAccessibility() {
     return true;
   }();
   (void)installed;
-}
-
-void TChessBrd::Announce(const std::string& sentence) {
-  FAnnouncement = sentence;
-  QAccessibleEvent event(this, QAccessible::NameChanged);
-  event.setChild(kAnnouncementChild);
-  Tell(event);
-}
-
-// Screen readers keep the names they have read: every cell whose content or
-// place on the screen changed is told again, and the cursor's cell, which a
-// turn of the board moves, is focused anew.
-void TChessBrd::TellAccessibleCells() {
-  const std::string position = Position();
-  std::string cells(64, ' ');
-  for (int index = 0; index < 64; ++index) cells[index] = position[SquareAtCell(index % 8, index / 8) - A8];
-  if (!FToldCells.empty()) {
-    for (int index = 0; index < 64; ++index) {
-      if (cells[index] == FToldCells[index]) continue;
-      QAccessibleEvent event(this, QAccessible::NameChanged);
-      event.setChild(index);
-      Tell(event);
-    }
-  }
-  FToldCells = cells;
-  if (CellIndex(*this, CursorSquare()) != FToldCursorCell) TellAccessibleFocus();
-}
-
-void TChessBrd::TellAccessibleFocus() {
-  FToldCursorCell = CellIndex(*this, CursorSquare());
-  if (!hasFocus()) return;
-  QAccessibleEvent event(this, QAccessible::Focus);
-  event.setChild(FToldCursorCell);
-  Tell(event);
-}
-
-void TChessBrd::TellAccessibleSelection(Square s, bool selected) {
-  QAccessibleEvent event(this, selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
-  event.setChild(CellIndex(*this, s));
-  Tell(event);
 }

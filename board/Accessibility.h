@@ -5,7 +5,7 @@
 // pawn"), the selected one selected and the keyboard cursor's one focused;
 // and after them a status line that says each move as it is made.
 
-class TChessBrd;
+#include <QPoint>
 
 // Makes Qt's accessibility describe every board; the board calls it when it
 // is made.
@@ -13,3 +13,6 @@ void InstallBoardAccessibility();
 
 // The child index of the status line, after the 64 cells.
 constexpr int kAnnouncementChild = 64;
+
+// Cells are numbered in screen order, row by row from the top left.
+inline int CellIndex(const QPoint& cell) { return cell.y() * 8 + cell.x(); }

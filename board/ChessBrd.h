@@ -1,348 +1,230 @@
 #pragma once
 
+#include "board/BoardEvents.h"
+#include "board/BoardGame.h"
 #include "board/BoardTypes.h"
+#include "board/BoardView.h"
 #include "chess/Game.h"
-#include "engine/Levels.h"
 #include "platform/GraphicControl.h"
 #include "platform/Graphics.h"
-#include "platform/ImageList.h"
 #include "platform/Thread.h"
-#include "platform/Timer.h"
 
-#include <atomic>
-#include <memory>
 #include <string>
 #include <vector>
 
 class QLabel;
-class TChessThread;
 
-// The chess board component: a game of the rules library (position, game
-// record, rules, the state half of move execution), shown and announced
-// through the board's drawing and events; mouse input, move animation, and
-// the engine thread that plays the computer's moves. All members run on the
-// main thread; the engine thread reads eight fields in place (see Thinking.cpp
-// for the protocol).
-class TChessBrd : public TGraphicControl {
+// The chess board component, composed of two halves with one seam:
+// - TBoardGame (BoardGame*.cpp), the game and engine side: the game of the
+//   rules library, move execution's events, the record and replay, and the
+//   hand-off with the engine thread or the custom engine;
+// - TBoardView (BoardView*.cpp), the view: painting, piece images, drag, click
+//   and keyboard input, the glide, and what screen readers are told.
+// The game side tells the view what changed; the view asks the game side and
+// hands it the player's moves. The board is the control both work through and
+// the Sender of its events; it forwards its interface to the half that owns
+// each part. Everything runs on the main thread.
+class TChessBrd : public TGraphicControl, public TBoardEvents {
  public:
   explicit TChessBrd(QWidget* parent = nullptr);
-  ~TChessBrd() override;
 
   // --- Square arithmetic and the colour test --------------------------------
   static int FileOf(Square s) { return chess::FileOf(s); }
   static int RankOf(Square s) { return chess::RankOf(s); }
   static Square SquareAt(int file, int rank) { return chess::SquareAt(file, rank); }
   // 1 white, 0 black, -1 empty for the content of square s.
-  int PieceColor(Square s) const { return FGame.PieceColor(s); }
+  int PieceColor(Square s) const { return Game().PieceColor(s); }
 
   // --- Game state --------------------------------------------------------------
-  std::string Position() const { return FGame.Placement(); }
-  void SetPosition(const std::string& value);
-  bool WhiteToMove() const { return FGame.WhiteToMove(); }
-  void SetWhiteToMove(bool value);
-  int CurrentMove() const { return FGame.CurrentMove(); }
+  std::string Position() const { return FBoardGame.Position(); }
+  void SetPosition(const std::string& value) { FBoardGame.SetPosition(value); }
+  bool WhiteToMove() const { return FBoardGame.WhiteToMove(); }
+  void SetWhiteToMove(bool value) { FBoardGame.SetWhiteToMove(value); }
+  int CurrentMove() const { return Game().CurrentMove(); }
   void SetCurrentMove(int) {}
-  Square EnPassant() const { return FGame.EnPassant(); }
-  void SetEnPassant(Square value);
-  CastleSet CastlingAllowed() const { return FGame.CastlingAllowed(); }
-  void SetCastlingAllowed(CastleSet value) { FGame.SetCastlingAllowed(value); }
+  Square EnPassant() const { return Game().EnPassant(); }
+  void SetEnPassant(Square value) { FBoardGame.SetEnPassant(value); }
+  CastleSet CastlingAllowed() const { return Game().CastlingAllowed(); }
+  void SetCastlingAllowed(CastleSet value) { FBoardGame.SetCastlingAllowed(value); }
   std::string Version() const { return {}; }
   void SetVersion(const std::string&) {}
-  char PromotionPiece() const { return FGame.PromotionPiece(); }
+  char PromotionPiece() const { return FBoardGame.PromotionPiece(); }
 
-  void NewGame();
-  void ResetGame();
+  void NewGame() { FBoardGame.NewGame(); }
+  void ResetGame() { FBoardGame.ResetGame(); }
 
   // The game the board shows, for the standard formats (chess/Pgn.h).
-  const chess::TGame& Game() const { return FGame; }
+  const chess::TGame& Game() const { return FBoardGame.Game(); }
   // Shows another game, its record and position; the promotion piece stays.
-  void SetGame(const chess::TGame& game);
+  void SetGame(const chess::TGame& game) { FBoardGame.SetGame(game); }
 
   // Sets placement, side to move, castling rights and en-passant square from a
   // FEN text and starts a fresh game record there. A malformed text is refused
   // with a reason in *error and the board left unchanged.
-  bool LoadFen(const std::string& fen, std::string* error = nullptr);
+  bool LoadFen(const std::string& fen, std::string* error = nullptr) {
+    return FBoardGame.LoadFen(fen, error);
+  }
   // The board as FEN, with half-move clock 0 and full-move number CurrentMove.
-  std::string Fen() const { return FGame.Fen(); }
+  std::string Fen() const { return Game().Fen(); }
 
   // --- Rules ---------------------------------------------------------------------
-  bool IsLegalMove(Square from, Square to) const { return FGame.IsLegalMove(from, to); }
-  bool WhiteInCheckAfter(Square from, Square to) const { return FGame.WhiteInCheckAfter(from, to); }
-  bool BlackInCheckAfter(Square from, Square to) const { return FGame.BlackInCheckAfter(from, to); }
-  bool HasLegalMove() const { return FGame.HasLegalMove(); }
-  bool IsThreefoldRepetition() const { return FGame.IsThreefoldRepetition(); }
+  bool IsLegalMove(Square from, Square to) const { return Game().IsLegalMove(from, to); }
+  bool WhiteInCheckAfter(Square from, Square to) const { return Game().WhiteInCheckAfter(from, to); }
+  bool BlackInCheckAfter(Square from, Square to) const { return Game().BlackInCheckAfter(from, to); }
+  bool HasLegalMove() const { return Game().HasLegalMove(); }
+  bool IsThreefoldRepetition() const { return Game().IsThreefoldRepetition(); }
 
   // --- Move execution --------------------------------------------------------------
-  bool ExecuteMove(Square from, Square to);
-  bool UserMove(Square from, Square to);
-  void PromotePawn(Square s);
+  bool ExecuteMove(Square from, Square to) { return FBoardGame.ExecuteMove(from, to); }
+  bool UserMove(Square from, Square to) { return FBoardGame.UserMove(from, to); }
+  void PromotePawn(Square s) { FBoardGame.PromotePawn(s); }
 
   // --- Game record ---------------------------------------------------------------
-  bool GotoMove(int moveNumber, bool whiteToMove);
-  bool UndoMove();
-  void GetMoveList(std::vector<std::string>& list) const { FGame.GetMoveList(list); }
+  bool GotoMove(int moveNumber, bool whiteToMove) { return FBoardGame.GotoMove(moveNumber, whiteToMove); }
+  bool UndoMove() { return FBoardGame.UndoMove(); }
+  void GetMoveList(std::vector<std::string>& list) const { Game().GetMoveList(list); }
 
   // --- Engine ----------------------------------------------------------------------
-  void StartThinking();
-  void StopThinking();
-  bool Thinking() const;
+  void StartThinking() { FBoardGame.StartThinking(); }
+  void StopThinking() { FBoardGame.StopThinking(); }
+  bool Thinking() const { return FBoardGame.Thinking(); }
   void SetThinking(bool) {}
   // The engine thread runs: resumed and not yet parked again.
-  bool EngineAtWork() const;
+  bool EngineAtWork() const { return FBoardGame.EngineAtWork(); }
   // The engine thread waits for its move or idle report to be served.
-  bool EngineReportWaiting() const;
-  TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
-  void SetThinkingPriority(TThreadPriority value);
-  int SearchDepth() const { return FSearchDepth; }
-  void SetSearchDepth(int value);
-  bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
-  void SetComputerPlaysWhite(bool value);
-  bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
-  void SetComputerPlaysBlack(bool value);
-  bool CustomEngine() const { return FCustomEngine; }
-  void SetCustomEngine(bool value) { FCustomEngine = value; }
+  bool EngineReportWaiting() const { return FBoardGame.EngineReportWaiting(); }
+  // The engine's move or idle report is being run: no key acts meanwhile.
+  bool InEngineHandOff() const { return FBoardGame.InEngineHandOff(); }
+  TThreadPriority ThinkingPriority() const { return FBoardGame.ThinkingPriority(); }
+  void SetThinkingPriority(TThreadPriority value) { FBoardGame.SetThinkingPriority(value); }
+  int SearchDepth() const { return FBoardGame.SearchDepth(); }
+  void SetSearchDepth(int value) { FBoardGame.SetSearchDepth(value); }
+  bool ComputerPlaysWhite() const { return FBoardGame.ComputerPlaysWhite(); }
+  void SetComputerPlaysWhite(bool value) { FBoardGame.SetComputerPlaysWhite(value); }
+  bool ComputerPlaysBlack() const { return FBoardGame.ComputerPlaysBlack(); }
+  void SetComputerPlaysBlack(bool value) { FBoardGame.SetComputerPlaysBlack(value); }
+  bool CustomEngine() const { return FBoardGame.CustomEngine(); }
+  void SetCustomEngine(bool value) { FBoardGame.SetCustomEngine(value); }
 
   // --- View properties ---------------------------------------------------------------
-  bool AnimateMoves() const { return FAnimateMoves; }
-  void SetAnimateMoves(bool value) { FAnimateMoves = value; }
-  int AnimationDelay() const { return FAnimationDelay; }
-  void SetAnimationDelay(int value) { FAnimationDelay = value; }
-  bool BoardLines() const { return FBoardLines; }
-  void SetBoardLines(bool value);
-  const TBitmap* BorderBitmap() const { return &FBorderBitmap; }
-  void SetBorderBitmap(const TBitmap* value);
-  TColor BorderColor() const { return FBorderColor; }
-  void SetBorderColor(TColor value);
-  const TFont* CoordFont() const { return &FCoordFont; }
-  void SetCoordFont(const TFont* value);
-  const TBitmap* CustomPieceSet() const { return &FCustomPieceSet; }
-  void SetCustomPieceSet(const TBitmap* value);
+  bool AnimateMoves() const { return FBoardView.AnimateMoves(); }
+  void SetAnimateMoves(bool value) { FBoardView.SetAnimateMoves(value); }
+  int AnimationDelay() const { return FBoardView.AnimationDelay(); }
+  void SetAnimationDelay(int value) { FBoardView.SetAnimationDelay(value); }
+  bool BoardLines() const { return FBoardView.BoardLines(); }
+  void SetBoardLines(bool value) { FBoardView.SetBoardLines(value); }
+  const TBitmap* BorderBitmap() const { return FBoardView.BorderBitmap(); }
+  void SetBorderBitmap(const TBitmap* value) { FBoardView.SetBorderBitmap(value); }
+  TColor BorderColor() const { return FBoardView.BorderColor(); }
+  void SetBorderColor(TColor value) { FBoardView.SetBorderColor(value); }
+  const TFont* CoordFont() const { return FBoardView.CoordFont(); }
+  void SetCoordFont(const TFont* value) { FBoardView.SetCoordFont(value); }
+  const TBitmap* CustomPieceSet() const { return FBoardView.CustomPieceSet(); }
+  void SetCustomPieceSet(const TBitmap* value) { FBoardView.SetCustomPieceSet(value); }
   // While loading stored properties the set arrives without the setter's work.
-  TBitmap* StoredCustomPieceSet() { return &FCustomPieceSet; }
-  CoordSet DisplayCoords() const { return FDisplayCoords; }
-  void SetDisplayCoords(CoordSet value);
-  const TPen* LineStyle() const { return &FLineStyle; }
-  void SetLineStyle(const TPen* value);
-  bool Resizable() const { return FResizable; }
-  void SetResizable(bool value) { FResizable = value; }
-  int ResizeMinSize() const { return FResizeMinSize; }
-  void SetResizeMinSize(int value);
-  int ResizeMaxSize() const { return FResizeMaxSize; }
-  void SetResizeMaxSize(int value);
-  int SizeOfBorder() const { return FSizeOfBorder; }
-  void SetSizeOfBorder(int value);
-  int SizeOfSquare() const { return FSizeOfSquare; }
-  void SetSizeOfSquare(int value);
-  TColor SquareColorDark() const { return FSquareColorDark; }
-  void SetSquareColorDark(TColor value);
-  TColor SquareColorLight() const { return FSquareColorLight; }
-  void SetSquareColorLight(TColor value);
-  const TBitmap* SquareDark() const { return &FSquareDark; }
-  void SetSquareDark(const TBitmap* value);
-  const TBitmap* SquareLight() const { return &FSquareLight; }
-  void SetSquareLight(const TBitmap* value);
-  bool WhiteOnTop() const { return FWhiteOnTop; }
-  void SetWhiteOnTop(bool value);
+  TBitmap* StoredCustomPieceSet() { return FBoardView.StoredCustomPieceSet(); }
+  CoordSet DisplayCoords() const { return FBoardView.DisplayCoords(); }
+  void SetDisplayCoords(CoordSet value) { FBoardView.SetDisplayCoords(value); }
+  const TPen* LineStyle() const { return FBoardView.LineStyle(); }
+  void SetLineStyle(const TPen* value) { FBoardView.SetLineStyle(value); }
+  bool Resizable() const { return FBoardView.Resizable(); }
+  void SetResizable(bool value) { FBoardView.SetResizable(value); }
+  int ResizeMinSize() const { return FBoardView.ResizeMinSize(); }
+  void SetResizeMinSize(int value) { FBoardView.SetResizeMinSize(value); }
+  int ResizeMaxSize() const { return FBoardView.ResizeMaxSize(); }
+  void SetResizeMaxSize(int value) { FBoardView.SetResizeMaxSize(value); }
+  int SizeOfBorder() const { return FBoardView.SizeOfBorder(); }
+  void SetSizeOfBorder(int value) { FBoardView.SetSizeOfBorder(value); }
+  int SizeOfSquare() const { return FBoardView.SizeOfSquare(); }
+  void SetSizeOfSquare(int value) { FBoardView.SetSizeOfSquare(value); }
+  TColor SquareColorDark() const { return FBoardView.SquareColorDark(); }
+  void SetSquareColorDark(TColor value) { FBoardView.SetSquareColorDark(value); }
+  TColor SquareColorLight() const { return FBoardView.SquareColorLight(); }
+  void SetSquareColorLight(TColor value) { FBoardView.SetSquareColorLight(value); }
+  const TBitmap* SquareDark() const { return FBoardView.SquareDark(); }
+  void SetSquareDark(const TBitmap* value) { FBoardView.SetSquareDark(value); }
+  const TBitmap* SquareLight() const { return FBoardView.SquareLight(); }
+  void SetSquareLight(const TBitmap* value) { FBoardView.SetSquareLight(value); }
+  bool WhiteOnTop() const { return FBoardView.WhiteOnTop(); }
+  void SetWhiteOnTop(bool value) { FBoardView.SetWhiteOnTop(value); }
 
   // --- Painting -------------------------------------------------------------------
-  void Paint() override;
-  void DrawBorder();
-  void DrawAllSquares();
-  void DrawAllPieces();
-  void DrawSquare(Square s);
-  void DrawPiece(Square s, char letter);
-  void DrawBoardLines();
-  void RedrawChangedSquares(const std::string& previous);
-  Square SquareAtPoint(int x, int y) const;
-  TPoint SquareOrigin(Square s) const;
-  bool IsLightSquare(Square s) const;
-  static bool IsUsableBitmap(const TBitmap* bitmap);
+  void Paint() override { FBoardView.Paint(); }
+  void DrawBorder() { FBoardView.DrawBorder(); }
+  void DrawAllSquares() { FBoardView.DrawAllSquares(); }
+  void DrawAllPieces() { FBoardView.DrawAllPieces(); }
+  void DrawSquare(Square s) { FBoardView.DrawSquare(s); }
+  void DrawPiece(Square s, char letter) { FBoardView.DrawPiece(s, letter); }
+  void DrawBoardLines() { FBoardView.DrawBoardLines(); }
+  void RedrawChangedSquares(const std::string& previous) { FBoardView.RedrawChangedSquares(previous); }
+  Square SquareAtPoint(int x, int y) const { return FBoardView.SquareAtPoint(x, y); }
+  TPoint SquareOrigin(Square s) const { return FBoardView.SquareOrigin(s); }
+  bool IsLightSquare(Square s) const { return FBoardView.IsLightSquare(s); }
+  static bool IsUsableBitmap(const TBitmap* bitmap) { return TBoardView::IsUsableBitmap(bitmap); }
 
   // --- Piece images ------------------------------------------------------------------
-  static bool IsValidPieceSet(const TBitmap* bitmap);
-  void BuildPieceImages();
-  int PieceImageIndex(char letter) const;
-  void LoadDefaultPieceSet();
-  int PieceSize() const { return FPieceSize; }
+  static bool IsValidPieceSet(const TBitmap* bitmap) { return TBoardView::IsValidPieceSet(bitmap); }
+  void BuildPieceImages() { FBoardView.BuildPieceImages(); }
+  int PieceImageIndex(char letter) const { return FBoardView.PieceImageIndex(letter); }
+  void LoadDefaultPieceSet() { FBoardView.LoadDefaultPieceSet(); }
+  int PieceSize() const { return FBoardView.PieceSize(); }
 
   // --- Animation ----------------------------------------------------------------------
-  void AnimateMove(Square origin, Square target, int delay);
-  void GlideHorizontal(int a, int b, int y, int delay);
-  void GlideVertical(int a, int b, int x, int delay);
-  void GlideStraight(int x1, int y1, int x2, int y2, int delay);
+  void AnimateMove(Square origin, Square target, int delay) { FBoardView.AnimateMove(origin, target, delay); }
+  void GlideHorizontal(int a, int b, int y, int delay) { FBoardView.GlideHorizontal(a, b, y, delay); }
+  void GlideVertical(int a, int b, int x, int delay) { FBoardView.GlideVertical(a, b, x, delay); }
+  void GlideStraight(int x1, int y1, int x2, int y2, int delay) {
+    FBoardView.GlideStraight(x1, y1, x2, y2, delay);
+  }
 
-  // --- Events ------------------------------------------------------------------------
-  TCaptureEvent OnCapture;
-  TMoveEvent OnCastle;
-  TMoveEvent OnCheck;
-  TNotifyEvent OnDraw;
-  TOneSquareEvent OnIllegalMove;
-  TMoveEvent OnLegalMove;
-  TMoveEvent OnMate;
-  TNotifyEvent OnNoMatingMaterial;
-  TNotifyEvent OnPaint;
-  TPromotionEvent OnPromotion;
-  TMoveEvent OnStaleMate;
-  TThinkEvent OnCalculateMove;
-  TMoveEvent OnCalculationFailed;
-  TNotifyEvent OnThreefoldPosition;
+  // --- Click, keyboard and screen-reader access ----------------------------------------
+  // A click on a piece of the player to move selects it and a click on a square
+  // it may go to plays the move; the keyboard moves a cursor square, selects
+  // and plays alike, and reads typed moves; the board is an accessible table
+  // of its 64 squares and announces every move in words.
+
+  // The selected piece's square; None when nothing is selected.
+  Square Selected() const { return FBoardView.Selected(); }
+  // The square under the keyboard cursor.
+  Square CursorSquare() const { return FBoardView.CursorSquare(); }
+  // The cursor is framed: the board has the focus and the keyboard is in use.
+  bool CursorShown() const { return FBoardView.CursorShown(); }
+  // The text of a move being typed, and the field under the board showing it.
+  const std::string& TypedMove() const { return FBoardView.TypedMove(); }
+  QLabel* TypedMoveField() const { return FBoardView.TypedMoveField(); }
+  // The last sentence told to screen readers.
+  const std::string& Announcement() const { return FBoardView.Announcement(); }
+  // The player's move, made as a drop makes it. A promotion letter other
+  // than 0 chooses the piece a pawn becomes.
+  bool PlayerMove(Square from, Square to, char promotion = 0) {
+    return FBoardView.PlayerMove(from, to, promotion);
+  }
+  // The screen cell (column, row from the top left) of a square, and back.
+  QPoint ScreenCell(Square s) const { return FBoardView.ScreenCell(s); }
+  Square SquareAtCell(int column, int row) const { return FBoardView.SquareAtCell(column, row); }
 
  protected:
+  // Each handler lets the platform fire the application's event, then passes
+  // the board's own input to the view.
   bool WndProc(QEvent* event) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
-  void Click() override;
   void DragOver(TObject* source, int x, int y, TDragState state, bool& accept) override;
   void DragDrop(TObject* source, int x, int y) override;
   void DragCanceled() override;
+  void DoStartDrag() override;
   void DoEndDrag(TObject* target, int x, int y) override;
-
- private:
-  // Move execution's drawing and events, told by the game step by step.
-  class TMoveView;
-
-  // Engine hand-off (main thread).
-  void EngineIdle();
-  bool ComputerToMove() const;
-  void TurnCheck();
-  void TurnCheckTick(TObject* sender);
-  void CreateEngineThread();
-  bool FInHandOff = false;          // the engine thread waits for a report we are running
-  bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
-
-  // Position, game record and rules; the engine thread reads the position in
-  // place.
-  chess::TGame FGame;
-  char PieceOn(Square s) const { return FGame.Position().Board[s]; }
-  bool FGameOver = false;
-  bool FHalted = false;
-
-  // Engine.
-  std::unique_ptr<TChessThread> FThread;
-  bool FComputerPlaysWhite = false;
-  bool FComputerPlaysBlack = false;
-  bool FCustomEngine = false;
-  // The engine reads these two while they may be written.
-  std::atomic<int> FSearchDepth{engine::MinLevelDepth};
-  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
-
-  // View.
-  bool FAnimateMoves = true;
-  int FAnimationDelay = 0;
-  bool FBoardLines = false;
-  TBitmap FBorderBitmap;
-  TColor FBorderColor = clBlack;
-  TFont FCoordFont;
-  TBitmap FCustomPieceSet;
-  CoordSet FDisplayCoords = 0;
-  TPen FLineStyle;
-  int FSizeOfBorder = 24;
-  int FSizeOfSquare = 40;
-  TColor FSquareColorDark = clGray;
-  TColor FSquareColorLight = clSilver;
-  TBitmap FSquareDark;
-  TBitmap FSquareLight;
-  bool FWhiteOnTop = false;
-  bool FPainted = false;
-  TTimer FTurnCheckTimer;
-
-  // View helpers.
-  void ApplySizeRule();
-  void DrawCoordinates();
-  void DrawFrames();
-  void RedrawSquare(Square s);
-  void LiftPiece(int x, int y);
-  void EndDragImage();
-  void GlideStep(int x, int y, int delay);
-
-  // Piece images.
-  TBitmap FDefaultPieceSet;
-  TImageList FPieceImages;
-  int FPieceIndex[2][6] = {};
-  int FPieceSize = 0;
-
-  // Mouse input.
-  Square FDragFrom = None;
-  Square FDragTo = None;
-  bool FResizing = false;
-  TCursor FSavedCursor = crDefault;
-  bool FResizable = false;
-  int FResizeMinSize = 100;
-  int FResizeMaxSize = 1000;
-
-  // === Click, keyboard and screen-reader access ===================================
-  // Selection.cpp, ClickInput.cpp, KeyboardInput.cpp, AccessMarks.cpp,
-  // Accessibility.cpp, MoveAnnouncement.cpp. A click on a piece of the player
-  // to move selects it and a click on a square it may go to plays the move;
-  // the keyboard moves a cursor square, selects and plays alike, and reads
-  // typed moves; the board is an accessible table of its 64 squares and
-  // announces every move in words.
- public:
-  // The selected piece's square; None when nothing is selected.
-  Square Selected() const;
-  // The square under the keyboard cursor.
-  Square CursorSquare() const;
-  // The cursor is framed: the board has the focus and the keyboard is in use.
-  bool CursorShown() const;
-  // The text of a move being typed, and the field under the board showing it.
-  const std::string& TypedMove() const { return FTyped; }
-  QLabel* TypedMoveField() const { return FTypedField; }
-  // The engine's move or idle report is being run: no key acts meanwhile.
-  bool InEngineHandOff() const { return FInHandOff; }
-  // The last sentence told to screen readers.
-  const std::string& Announcement() const { return FAnnouncement; }
-  // The player's move, made as a drop makes it. A promotion letter other
-  // than 0 chooses the piece a pawn becomes.
-  bool PlayerMove(Square from, Square to, char promotion = 0);
-  // The screen cell (column, row from the top left) of a square, and back.
-  QPoint ScreenCell(Square s) const;
-  Square SquareAtCell(int column, int row) const;
-
- protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void DoStartDrag() override;
 
  private:
-  void InitAccess();
-  bool IsPlayersPiece(Square s) const;
-  void Select(Square s);
-  // The selected piece may go to s now.
-  bool IsTargetOfSelected(Square s) const;
-  // A click or Space on s: plays the selected piece there, or selects or
-  // unselects; true when a move was tried.
-  bool ActivateSquare(Square s);
-  // A move made by a click or a key ends as a drop ends, with OnEndDrag.
-  void EndMoveAsDrop(Square to);
-  bool PressForMove(TMouseButton button, Square s);
-  void ClickedPiece(Square s);
-  void MoveCursor(Square s);
-  bool TypeMoveKey(const QKeyEvent* event);
-  bool IsMoveCharacter(const QKeyEvent* event) const;
-  void PlayTypedMove();
-  void ShowTypedMove(const std::string& reason = {});
-  QRect SquareRect(Square s) const;
-  // The square is shown again with its frames.
-  void UpdateSquare(Square s);
-  void AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove);
-  void Announce(const std::string& sentence);
-  void TellAccessibleCells();
-  void TellAccessibleFocus();
-  void TellAccessibleSelection(Square s, bool selected);
-
-  Square FSelected = None;
-  Square FCursor = None;  // None: the bottom-left square of the screen
-  bool FKeyboardInUse = false;
-  TMouseButton FPressButton = mbLeft;
-  std::string FTyped;
-  QLabel* FTypedField = nullptr;
-  std::string FAnnouncement;
-  // The squares' letters in screen order and the cursor's cell, as screen
-  // readers were last told them.
-  std::string FToldCells;
-  int FToldCursorCell = -1;
+  // The game side is made first: the control's messages reach its turn check
+  // while the view is being made. Its thread's reports run only from the
+  // event loop, never while the board is destroyed.
+  TBoardGame FBoardGame;
+  TBoardView FBoardView;
 };

@@ -1,6 +1,6 @@
-#include "board/MoveAnnouncement.h"
+// The words of pieces and moves for screen readers.
 
-#include "board/ChessBrd.h"
+#include "board/MoveAnnouncement.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -38,7 +38,7 @@ std::string DescribeMove(const std::string& before, const std::string& after, Sq
   const char mover = before[from - A8];
   const char arrived = after[to - A8];
   const bool white = std::isupper(static_cast<unsigned char>(mover));
-  const int fileStep = TChessBrd::FileOf(to) - TChessBrd::FileOf(from);
+  const int fileStep = chess::FileOf(to) - chess::FileOf(from);
   std::string sentence = white ? "White" : "Black";
   if (Lower(mover) == 'k' && std::abs(fileStep) == 2) {
     sentence += fileStep > 0 ? " castles king side" : " castles queen side";
@@ -54,10 +54,4 @@ std::string DescribeMove(const std::string& before, const std::string& after, Sq
   if (check) sentence += canMove ? ", check" : ", mate";
   if (!check && !canMove) sentence += ", stalemate";
   return sentence;
-}
-
-// Told before the check, mate and draw events, whose message boxes would
-// otherwise speak first.
-void TChessBrd::AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove) {
-  Announce(DescribeMove(before, Position(), from, to, check, canMove));
 }

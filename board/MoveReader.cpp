@@ -3,7 +3,7 @@
 
 #include "board/MoveReader.h"
 
-#include "board/ChessBrd.h"
+#include "chess/Game.h"
 #include "chess/San.h"
 
 #include <cctype>
@@ -22,12 +22,12 @@ std::string SmallSquares(std::string text) {
 
 }  // namespace
 
-std::string ReadTypedMove(const std::string& text, const TChessBrd& board, TTypedMove& move) {
+std::string ReadTypedMove(const std::string& text, const chess::TGame& game, TTypedMove& move) {
   chess::TMove read;
-  if (std::string reason = chess::ReadSan(board.Game().Position(), SmallSquares(text), read); !reason.empty())
+  if (std::string reason = chess::ReadSan(game.Position(), SmallSquares(text), read); !reason.empty())
     return reason;
   // The game may refuse what the position allows: after a threefold repetition.
-  if (!board.IsLegalMove(read.From, read.To)) return "illegal move";
+  if (!game.IsLegalMove(read.From, read.To)) return "illegal move";
   move = {read.From, read.To, Lower(read.Promotion)};
   return {};
 }

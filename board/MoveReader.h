@@ -6,7 +6,9 @@
 
 #include <string>
 
-class TChessBrd;
+namespace chess {
+class TGame;
+}
 
 struct TTypedMove {
   Square From = None;
@@ -16,4 +18,4 @@ struct TTypedMove {
 
 // Reads a move of the side to move: returns the empty text and sets move, or
 // says in a few words why the text is refused.
-std::string ReadTypedMove(const std::string& text, const TChessBrd& board, TTypedMove& move);
+std::string ReadTypedMove(const std::string& text, const chess::TGame& game, TTypedMove& move);

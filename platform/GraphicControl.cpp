@@ -285,10 +285,6 @@ void TGraphicControl::Click() {
   if (OnClick) OnClick(this);
 }
 
-void TGraphicControl::DblClick() {
-  if (OnDblClick) OnDblClick(this);
-}
-
 void TGraphicControl::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
   if (OnDragOver) OnDragOver(this, source, x, y, state, accept);
 }
@@ -353,12 +349,10 @@ void TGraphicControl::mouseReleaseEvent(QMouseEvent* event) {
   MouseUp(*button, ToShiftState(event), FLastPos.x(), FLastPos.y());
 }
 
-// The second press of a double click is a double click, not a click.
+// The second press of a double click is no click.
 void TGraphicControl::mouseDoubleClickEvent(QMouseEvent* event) {
   FLastPos = event->position().toPoint();
-  if (event->button() != Qt::LeftButton) return;
-  FClickPending = false;
-  DblClick();
+  if (event->button() == Qt::LeftButton) FClickPending = false;
 }
 
 // A resize, and the first show, ask for a paint; it arrives later, like the

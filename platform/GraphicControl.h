@@ -48,15 +48,12 @@ class TGraphicControl : public QWidget {
 
   std::string Name;
   int Tag = 0;
-  std::string Hint;
 
-  // Component states: loading stored properties, design mode (there is no
-  // visual designer here, so never set by the program itself).
+  // While the stored properties are applied, between BeginLoading and
+  // EndLoading, which then runs Loaded.
   bool Loading() const { return FLoading; }
-  bool Designing() const { return FDesigning; }
   void BeginLoading() { FLoading = true; }
   void EndLoading();
-  void SetDesigning(bool value) { FDesigning = value; }
 
   // Asks for a drag of this control. Not immediate: it starts once the pointer
   // has moved past the threshold (-1: the platform's drag distance) with a
@@ -71,7 +68,6 @@ class TGraphicControl : public QWidget {
   void Flush();
 
   TNotifyEvent OnClick;
-  TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
@@ -102,7 +98,6 @@ class TGraphicControl : public QWidget {
   virtual void MouseMove(TShiftState shift, int x, int y);
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void Click();
-  virtual void DblClick();
   virtual void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
   virtual void DragDrop(TObject* source, int x, int y);
   virtual void DragCanceled() {}
@@ -132,7 +127,6 @@ class TGraphicControl : public QWidget {
   TCursor FCursor = crDefault;
   QPoint FLastPos;  // pointer position of the last mouse message
   bool FLoading = false;
-  bool FDesigning = false;
   bool FShown = false;
   bool FPaintRequested = false;
   bool FLeftDown = false;

@@ -29,40 +29,6 @@ QFont ToQFont(const TFont& font) {
   return result;
 }
 
-QPainter::CompositionMode PenComposition(TPenMode mode) {
-  switch (mode) {
-    case pmNot:
-      return QPainter::RasterOp_NotDestination;
-    case pmXor:
-      return QPainter::RasterOp_SourceXorDestination;
-    case pmMerge:
-      return QPainter::RasterOp_SourceOrDestination;
-    case pmMask:
-      return QPainter::RasterOp_SourceAndDestination;
-    default:
-      return QPainter::CompositionMode_SourceOver;
-  }
-}
-
-QColor PenColor(const TPen& pen) {
-  if (pen.Mode == pmBlack) return Qt::black;
-  if (pen.Mode == pmWhite) return Qt::white;
-  return ToQColor(pen.Color);
-}
-
-QPainter::CompositionMode CopyComposition(TCopyMode mode) {
-  switch (mode) {
-    case cmSrcAnd:
-      return QPainter::RasterOp_SourceAndDestination;
-    case cmSrcPaint:
-      return QPainter::RasterOp_SourceOrDestination;
-    case cmSrcInvert:
-      return QPainter::RasterOp_SourceXorDestination;
-    default:
-      return QPainter::CompositionMode_Source;
-  }
-}
-
 // On and off runs, in pixels, of the styled thin pens.
 // The pixels from a up to, but not including, b on a horizontal or vertical line.
 QRect StraightSpan(const TPoint& a, const TPoint& b) {
@@ -203,17 +169,16 @@ void TCanvas::Render(const QRect& bounds, const std::function<void(QPainter&)>& 
 }
 
 void TCanvas::StrokePolyline(QPainter& painter, const std::vector<TPoint>& points) const {
-  painter.setCompositionMode(PenComposition(Pen.Mode));
   if (Pen.Width > 1) {
     // Wide pens are solid and centred on the path, with round ends.
     QPolygon polygon;
     for (const TPoint& p : points) polygon << QPoint(p.X, p.Y);
-    painter.setPen(QPen(PenColor(Pen), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ToQColor(Pen.Color), Pen.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolyline(polygon);
     return;
   }
   const std::vector<int> dashes = DashPattern(Pen.Style);
-  const QColor color = PenColor(Pen);
+  const QColor color = ToQColor(Pen.Color);
   std::vector<QPoint> pixels;
   int phase = 0;
   for (std::size_t i = 1; i < points.size(); ++i) {
@@ -261,10 +226,7 @@ void TCanvas::Rectangle(const TRect& rect) {
   const std::vector<TPoint> outline{
       {rect.Left, rect.Top}, {r, rect.Top}, {r, b}, {rect.Left, b}, {rect.Left, rect.Top}};
   Render(ToQRect(rect).adjusted(-Pen.Width, -Pen.Width, Pen.Width, Pen.Width), [&](QPainter& painter) {
-    if (Brush.Style == bsSolid) {
-      painter.setCompositionMode(PenComposition(Pen.Mode));
-      painter.fillRect(inside, ToQColor(Brush.Color));
-    }
+    if (Brush.Style == bsSolid) painter.fillRect(inside, ToQColor(Brush.Color));
     if (outlined) StrokePolyline(painter, outline);
   });
 }
@@ -272,7 +234,7 @@ void TCanvas::Rectangle(const TRect& rect) {
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
   Render(QRect(x, y, bitmap.Width(), bitmap.Height()), [&](QPainter& painter) {
-    painter.setCompositionMode(CopyComposition(CopyMode));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, bitmap.Image());
   });
 }
@@ -286,7 +248,7 @@ void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& so
   if (source.Empty()) return;
   const QRect to = ToQRect(dest);
   Render(to, [&](QPainter& painter) {
-    painter.setCompositionMode(CopyComposition(CopyMode));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(to, source.Image(), ToQRect(sourceRect));
   });
 }

@@ -10,12 +10,8 @@
 #include <vector>
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
-// Raster operation of pen drawing.
-enum TPenMode : std::uint8_t { pmCopy, pmNot, pmXor, pmMerge, pmMask, pmBlack, pmWhite };
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 enum TFontPitch : std::uint8_t { fpDefault, fpFixed, fpVariable };
-// Raster operation of bitmap copies.
-enum TCopyMode : std::uint8_t { cmSrcCopy, cmSrcAnd, cmSrcPaint, cmSrcInvert };
 enum TPixelFormat : std::uint8_t { pf8bit, pf24bit, pf32bit };
 
 class TPen {
@@ -23,7 +19,6 @@ class TPen {
   TColor Color = clBlack;
   TPenStyle Style = psSolid;
   int Width = 1;
-  TPenMode Mode = pmCopy;
   void Assign(const TPen& other) { *this = other; }
 };
 
@@ -84,15 +79,14 @@ class TCanvas {
   TPen Pen;
   TBrush Brush;
   TFont Font;
-  TCopyMode CopyMode = cmSrcCopy;
 
   void FillRect(const TRect& rect);
   void Rectangle(const TRect& rect);  // pen outline, brush fill
   void MoveTo(int x, int y);
   void LineTo(int x, int y);  // the end point is not drawn
   void Polyline(const std::vector<TPoint>& points);
-  void Draw(int x, int y, const TBitmap& bitmap);  // through CopyMode
-  // Draws a picture with its alpha channel over the canvas, whatever CopyMode.
+  void Draw(int x, int y, const TBitmap& bitmap);  // replaces what lies beneath
+  // Draws a picture with its alpha channel over the canvas.
   void DrawPicture(int x, int y, const QImage& picture);
   void CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect);
   void TextOut(int x, int y, const std::string& text);  // top-left at (x, y)

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 
 namespace {
 
@@ -58,24 +59,38 @@ void WaitMoreThan(std::uint32_t delay) {
   }
 }
 
+// Seconds of processor time this process has used.
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
 // A rook's glide from a1 to h1 (281 steps on 40-pixel squares) at delay 1,
-// and as many bare waits; "overhead" is the glide's extra share.
+// and as many bare busy waits; "overhead" is the glide's extra share of the
+// time, and the processor time of each shows what the waiting costs.
 void GlideVersusWaits(benchmark::State& state) {
   ShownBoard shown;
   TChessBrd& board = *shown.board;
   constexpr int kSteps = 7 * 40 + 1;
-  double glide = 0, waits = 0;
+  double glide = 0, waits = 0, glideCpu = 0, waitsCpu = 0;
   for (auto _ : state) {
     auto start = Clock::now();
+    double cpu = ProcessorSeconds();
     board.AnimateMove(A1, H1, 1);
     glide += std::chrono::duration<double>(Clock::now() - start).count();
+    glideCpu += ProcessorSeconds() - cpu;
     start = Clock::now();
+    cpu = ProcessorSeconds();
     for (int i = 0; i < kSteps; ++i) WaitMoreThan(1);
     waits += std::chrono::duration<double>(Clock::now() - start).count();
+    waitsCpu += ProcessorSeconds() - cpu;
   }
   state.counters["glide_ms"] = 1000 * glide / state.iterations();
   state.counters["waits_ms"] = 1000 * waits / state.iterations();
   state.counters["overhead_pct"] = 100 * (glide - waits) / waits;
+  state.counters["glide_cpu_ms"] = 1000 * glideCpu / state.iterations();
+  state.counters["waits_cpu_ms"] = 1000 * waitsCpu / state.iterations();
 }
 BENCHMARK(GlideVersusWaits)->Iterations(5)->Unit(benchmark::kMillisecond);
 

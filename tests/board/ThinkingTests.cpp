@@ -195,6 +195,28 @@ TEST(Thinking, CustomEngineIsAskedAfterMessagesAndItsRefusedMoveReported) {
   EXPECT_EQ(failed.size(), 2u);
 }
 
+// The engine thread was resumed and has not yet parked when the custom engine
+// is switched on: the player's move still waits until it is parked, so that
+// the thread never reads the position while the move changes it.
+TEST(Thinking, CustomEngineSwitchedOnMidCycleStillParksTheThreadBeforeAMove) {
+  for (int i = 0; i < 100; ++i) {
+    auto board = QuietBoard();
+    board->SetComputerPlaysBlack(true);  // resumes the thread
+    board->SetCustomEngine(true);
+    int asked = 0;
+    board->OnCalculateMove = [&](TObject*, Square& from, Square& to) {
+      ++asked;
+      from = E7;
+      to = E5;
+    };
+    if (i % 2 == 1) std::this_thread::sleep_for(std::chrono::microseconds(50 * (i % 7)));
+    ASSERT_TRUE(board->UserMove(E2, E4)) << "round " << i;
+    EXPECT_FALSE(board->EngineAtWork()) << "round " << i;
+    EXPECT_EQ(asked, 1) << "round " << i;
+    EXPECT_EQ(board->Position(), PositionAfter({"1. E2-E4", "              E7-E5"}, 2)) << "round " << i;
+  }
+}
+
 TEST(Thinking, RandomInterleavingsKeepThePositionExplainedByTheRecord) {
   std::mt19937 random(20261216);
   auto board = QuietBoard();

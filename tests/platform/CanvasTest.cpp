@@ -90,28 +90,6 @@ TEST_F(CanvasTest, HorizontalAndVerticalLinesLieOnTheGivenRowAndColumn) {
   EXPECT_EQ(Px(18, 13), clWhite);
 }
 
-// Each vertex is drawn once, as the start of its segment: an XOR outline
-// turns every pixel of the frame exactly once.
-TEST_F(CanvasTest, XorPolylineDrawsEveryVertexOnce) {
-  canvas.Pen.Color = clWhite;
-  canvas.Pen.Mode = pmXor;
-  canvas.Polyline({{5, 5}, {15, 5}, {15, 12}, {5, 12}, {5, 5}});
-  EXPECT_EQ(CountOf(clBlack), 2 * 10 + 2 * 7);
-  for (TPoint corner : {TPoint{5, 5}, TPoint{15, 5}, TPoint{15, 12}, TPoint{5, 12}})
-    EXPECT_EQ(Px(corner.X, corner.Y), clBlack) << corner.X << "," << corner.Y;
-  EXPECT_EQ(qAlpha(image.pixel(5, 5)), 255);  // still opaque
-}
-
-TEST_F(CanvasTest, NotPenInvertsWhatIsBeneath) {
-  Fill(clRed, {0, 0, 10, 10});
-  canvas.Pen.Mode = pmNot;
-  canvas.MoveTo(0, 4);
-  canvas.LineTo(20, 4);
-  EXPECT_EQ(Px(3, 4), RGB(0, 255, 255));
-  EXPECT_EQ(Px(15, 4), clBlack);
-  EXPECT_EQ(Px(3, 5), clRed);
-}
-
 TEST_F(CanvasTest, ClearPenDrawsNothing) {
   canvas.Pen.Style = psClear;
   canvas.MoveTo(0, 0);
@@ -227,15 +205,6 @@ TEST_F(CanvasTest, CopyRectCopiesPartOfABitmap) {
   canvas.CopyRect({20, 20, 23, 23}, bitmap, {3, 4, 6, 7});
   EXPECT_EQ(Px(21, 21), clRed);
   EXPECT_EQ(CountOf(clRed), 1);
-}
-
-TEST_F(CanvasTest, XorCopyModeCombinesWithTheDestination) {
-  TBitmap bitmap(2, 1);
-  bitmap.SetPixel(0, 0, clRed);
-  canvas.CopyMode = cmSrcInvert;
-  canvas.Draw(0, 0, bitmap);
-  EXPECT_EQ(Px(0, 0), RGB(0, 255, 255));
-  EXPECT_EQ(Px(1, 0), clBlack);
 }
 
 // Text is placed by its cell's top-left corner: moving the point moves the

@@ -29,7 +29,6 @@ void Record(TGraphicControl& control, const std::string& name, Log& log, bool ac
     log.push_back(name + " up" + At(x, y) + held(shift));
   };
   control.OnClick = [&log, name](TObject*) { log.push_back(name + " click"); };
-  control.OnDblClick = [&log, name](TObject*) { log.push_back(name + " dblclick"); };
   control.OnStartDrag = [&log, name](TObject*) { log.push_back(name + " start"); };
   control.OnDragOver = [&log, name, accepting](TObject*, TObject* source, int x, int y, TDragState state,
                                                bool& accept) {
@@ -111,14 +110,14 @@ TEST_F(DragTest, ReleaseOutsideTheControlIsNoClick) {
   EXPECT_EQ(log, (Log{"source down 20,30 held", "source up 150,30"}));
 }
 
-TEST_F(DragTest, DoubleClickReplacesTheSecondClick) {
+TEST_F(DragTest, SecondPressOfADoubleClickIsNoClick) {
   source.dragOnPress = false;
   input.Press(&source, {5, 5});
   input.Release(&source, {5, 5});
   input.DoubleClick(&source, {5, 5});
   input.Release(&source, {5, 5});
   EXPECT_EQ(log, (Log{"source down 5,5 held", "source click", "source up 5,5", "source down 5,5 held",
-                      "source dblclick", "source up 5,5"}));
+                      "source up 5,5"}));
 }
 
 // Asking for a drag releases the button for clicks at once; a release before

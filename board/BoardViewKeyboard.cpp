@@ -1,13 +1,13 @@
-// Keyboard input: a cursor square moved by the arrow keys in screen
+// The view's keyboard input: a cursor square moved by the arrow keys in screen
 // directions (Home, End, Page Up and Page Down jump to the edges); Space or
 // Enter on it selects or plays as a click does, Escape drops the selection.
 // Letters and digits type a move into a field under the board; Enter plays
 // it, Backspace and Escape edit it, and a refusal stays there with its
 // reason. Nothing acts while the computer's move is being executed.
 
-#include "board/Accessibility.h"
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
 #include "board/MoveReader.h"
+#include "platform/GraphicControl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,25 +17,11 @@
 #include <string_view>
 #include <utility>
 
-void TChessBrd::InitAccess() {
-  setFocusPolicy(Qt::StrongFocus);
-  InstallBoardAccessibility();
-}
+Square TBoardView::CursorSquare() const { return FCursor != None ? FCursor : SquareAtCell(0, 7); }
 
-QPoint TChessBrd::ScreenCell(Square s) const {
-  const TPoint origin = SquareOrigin(s);
-  return {(origin.X - FSizeOfBorder) / FSizeOfSquare, (origin.Y - FSizeOfBorder) / FSizeOfSquare};
-}
+bool TBoardView::CursorShown() const { return FKeyboardInUse && FControl.hasFocus(); }
 
-Square TChessBrd::SquareAtCell(int column, int row) const {
-  return SquareAtPoint(FSizeOfBorder + column * FSizeOfSquare, FSizeOfBorder + row * FSizeOfSquare);
-}
-
-Square TChessBrd::CursorSquare() const { return FCursor != None ? FCursor : SquareAtCell(0, 7); }
-
-bool TChessBrd::CursorShown() const { return FKeyboardInUse && hasFocus(); }
-
-void TChessBrd::MoveCursor(Square s) {
+void TBoardView::MoveCursor(Square s) {
   const Square old = CursorSquare();
   FCursor = s;
   UpdateSquare(old);
@@ -43,19 +29,22 @@ void TChessBrd::MoveCursor(Square s) {
   TellAccessibleFocus();
 }
 
-void TChessBrd::keyPressEvent(QKeyEvent* event) {
-  if (InEngineHandOff()) return;
-  if (!std::exchange(FKeyboardInUse, true)) UpdateSquare(CursorSquare());
+bool TBoardView::IsActivationKey(const QKeyEvent* event) {
   const int key = event->key();
-  // Space and Enter on the board are clicks of it.
-  const bool activate = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (activate) Click();
-  if (TypeMoveKey(event)) return;
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void TBoardView::KeyboardInUse() {
+  if (!std::exchange(FKeyboardInUse, true)) UpdateSquare(CursorSquare());
+}
+
+bool TBoardView::KeyPress(const QKeyEvent* event) {
+  if (TypeMoveKey(event)) return true;
   const QPoint cell = ScreenCell(CursorSquare());
   const auto moveTo = [this](int column, int row) {
     MoveCursor(SquareAtCell(std::clamp(column, 0, 7), std::clamp(row, 0, 7)));
   };
-  switch (key) {
+  switch (event->key()) {
     case Qt::Key_Left:
       moveTo(cell.x() - 1, cell.y());
       break;
@@ -84,17 +73,15 @@ void TChessBrd::keyPressEvent(QKeyEvent* event) {
       Select(None);
       break;
     default:
-      if (!activate) {
-        TGraphicControl::keyPressEvent(event);
-        return;
-      }
+      if (!IsActivationKey(event)) return false;
       if (ActivateSquare(CursorSquare())) EndMoveAsDrop(CursorSquare());
   }
+  return true;
 }
 
 // Symbols other than letters and digits only go on a move begun: alone, plus
 // and minus belong to the window.
-bool TChessBrd::IsMoveCharacter(const QKeyEvent* event) const {
+bool TBoardView::IsMoveCharacter(const QKeyEvent* event) const {
   if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   const QString text = event->text();
   if (text.size() != 1 || text[0].unicode() > 127) return false;
@@ -103,7 +90,7 @@ bool TChessBrd::IsMoveCharacter(const QKeyEvent* event) const {
          (!FTyped.empty() && std::string_view("=+-#").find(c) != std::string_view::npos);
 }
 
-bool TChessBrd::TypeMoveKey(const QKeyEvent* event) {
+bool TBoardView::TypeMoveKey(const QKeyEvent* event) {
   if (!FTyped.empty()) {
     switch (event->key()) {
       case Qt::Key_Backspace:
@@ -130,11 +117,11 @@ bool TChessBrd::TypeMoveKey(const QKeyEvent* event) {
   return true;
 }
 
-void TChessBrd::PlayTypedMove() {
-  const bool computerToMove = WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack();
+void TBoardView::PlayTypedMove() {
   TTypedMove move;
-  const std::string reason =
-      computerToMove || Thinking() ? "wait for your turn" : ReadTypedMove(FTyped, *this, move);
+  const std::string reason = FGame.ComputerToMove() || FGame.Thinking()
+                                 ? "wait for your turn"
+                                 : ReadTypedMove(FTyped, FGame.Game(), move);
   if (!reason.empty()) {
     ShowTypedMove(reason);
     Announce(FTyped + ": " + reason);
@@ -148,12 +135,12 @@ void TChessBrd::PlayTypedMove() {
 
 // The field lies under the board, or over its bottom edge where the window
 // ends; it is shown only while a move is being typed.
-void TChessBrd::ShowTypedMove(const std::string& reason) {
+void TBoardView::ShowTypedMove(const std::string& reason) {
   if (FTyped.empty()) {
     if (FTypedField) FTypedField->hide();
     return;
   }
-  QWidget* host = parentWidget() ? parentWidget() : this;
+  QWidget* host = FControl.parentWidget() ? FControl.parentWidget() : &FControl;
   if (!FTypedField) {
     FTypedField = new QLabel(host);
     FTypedField->setTextFormat(Qt::PlainText);
@@ -168,38 +155,30 @@ void TChessBrd::ShowTypedMove(const std::string& reason) {
   }
   FTypedField->setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
   const int height = FTypedField->sizeHint().height();
-  int top = host == this ? Height() - height : Top() + Height();
+  int top = host == &FControl ? FControl.Height() - height : FControl.Top() + FControl.Height();
   if (top + height > host->height()) top = host->height() - height;
-  FTypedField->setGeometry(host == this ? 0 : Left(), top, Width(), height);
+  FTypedField->setGeometry(host == &FControl ? 0 : FControl.Left(), top, FControl.Width(), height);
   FTypedField->raise();
   FTypedField->show();
 }
 
 // Typing claims plus, minus and the editing keys from the window's shortcuts.
-bool TChessBrd::event(QEvent* event) {
-  if (event->type() == QEvent::ShortcutOverride) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const bool editing = !FTyped.empty() && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Escape);
-    if (IsMoveCharacter(key) || editing) {
-      event->accept();
-      return true;
-    }
-  }
-  return TGraphicControl::event(event);
+bool TBoardView::ClaimsShortcut(const QKeyEvent* event) const {
+  const bool editing =
+      !FTyped.empty() && (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Escape);
+  return IsMoveCharacter(event) || editing;
 }
 
-void TChessBrd::focusInEvent(QFocusEvent* event) {
-  TGraphicControl::focusInEvent(event);
+void TBoardView::FocusIn(const QFocusEvent* event) {
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
     FKeyboardInUse = true;
   UpdateSquare(CursorSquare());
   // Qt tells of the board's focus after this handler; the cursor's cell follows.
   QMetaObject::invokeMethod(
-      this, [this] { TellAccessibleFocus(); }, Qt::QueuedConnection);
+      &FControl, [this] { TellAccessibleFocus(); }, Qt::QueuedConnection);
 }
 
-void TChessBrd::focusOutEvent(QFocusEvent* event) {
-  TGraphicControl::focusOutEvent(event);
+void TBoardView::FocusOut() {
   FTyped.clear();
   ShowTypedMove();
   UpdateSquare(CursorSquare());

@@ -1,8 +1,10 @@
-// Painting: the border with its labels and frames, the squares with their grid
-// lines, and the pieces. Every step draws at once and confines its fills by
-// clipping, saving and restoring the canvas's clipping state around itself.
+// The view's painting: the border with its labels and frames, the squares
+// with their grid lines, the pieces, and the squares a move changes. Every
+// step draws at once and confines its fills by clipping, saving and restoring
+// the canvas's clipping state around itself.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
+#include "platform/GraphicControl.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +22,7 @@ void TileBitmap(TCanvas& canvas, const TBitmap& bitmap, const TRect& area) {
 
 // The bitmap tiled when usable, else a plain fill with the colour.
 void FillArea(TCanvas& canvas, const TBitmap& bitmap, TColor color, const TRect& area) {
-  if (TChessBrd::IsUsableBitmap(&bitmap)) {
+  if (TBoardView::IsUsableBitmap(&bitmap)) {
     TileBitmap(canvas, bitmap, area);
     return;
   }
@@ -31,14 +33,11 @@ void FillArea(TCanvas& canvas, const TBitmap& bitmap, TColor color, const TRect&
 
 }  // namespace
 
-void TChessBrd::Paint() {
+void TBoardView::Paint() {
   // Nothing is painted while the stored properties arrive, nor while hidden:
   // showing the board paints it.
-  if (Loading() || !isVisible()) return;
-  if (OnPaint && !Designing()) {
-    const TNotifyEvent handler = OnPaint;
-    handler(this);
-  }
+  if (FControl.Loading() || !FControl.isVisible()) return;
+  Fire(FEvents.OnPaint, &FControl);
   const bool first = !FPainted;
   // A piece set stored without its setter takes effect here.
   if (first) BuildPieceImages();
@@ -48,26 +47,24 @@ void TChessBrd::Paint() {
   DrawAllPieces();
   if (!first) return;
   FPainted = true;
-  StartThinking();
-  FTurnCheckTimer.SetInterval(500);
-  FTurnCheckTimer.SetOnTimer([this](TObject* sender) { TurnCheckTick(sender); });
+  FGame.StartPlay();
 }
 
 // The side comes from the mean of width and height: a whole number of squares
 // plus the border, and never a square smaller than one pixel.
-void TChessBrd::ApplySizeRule() {
+void TBoardView::ApplySizeRule() {
   const int border = FSizeOfBorder;
-  FSizeOfSquare = std::max(1, ((Width() + Height()) / 2 - 2 * border) / 8);
+  FSizeOfSquare = std::max(1, ((FControl.Width() + FControl.Height()) / 2 - 2 * border) / 8);
   const int side = 8 * FSizeOfSquare + 2 * border;
-  if (Width() != side || Height() != side) SetBounds(Left(), Top(), side, side);
+  if (FControl.Width() != side || FControl.Height() != side)
+    FControl.SetBounds(FControl.Left(), FControl.Top(), side, side);
 }
 
-void TChessBrd::DrawBorder() {
-  TCanvas& canvas = *Canvas();
-  const int b = FSizeOfBorder, w = Width(), h = Height();
+void TBoardView::DrawBorder() {
+  TCanvas& canvas = *FControl.Canvas();
+  const int b = FSizeOfBorder, w = FControl.Width(), h = FControl.Height();
   canvas.SaveClip();
   canvas.Brush.Style = bsSolid;
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Color = FBorderColor;
   canvas.ExcludeClipRect({b, b, w - b, h - b});
   FillArea(canvas, FBorderBitmap, FBorderColor, {0, 0, w, h});
@@ -77,10 +74,11 @@ void TChessBrd::DrawBorder() {
 }
 
 // The font's point size serves as a pixel count for centring the labels.
-void TChessBrd::DrawCoordinates() {
-  const int fs = FCoordFont.Size, b = FSizeOfBorder, s = FSizeOfSquare, w = Width(), h = Height();
+void TBoardView::DrawCoordinates() {
+  const int fs = FCoordFont.Size, b = FSizeOfBorder, s = FSizeOfSquare, w = FControl.Width(),
+            h = FControl.Height();
   if (FDisplayCoords == 0 || fs > b || fs > s) return;
-  TCanvas& canvas = *Canvas();
+  TCanvas& canvas = *FControl.Canvas();
   canvas.Font.Assign(FCoordFont);
   canvas.Brush.Style = bsClear;
   const std::string letters = FWhiteOnTop ? "HGFEDCBA" : "ABCDEFGH";
@@ -101,20 +99,19 @@ void TChessBrd::DrawCoordinates() {
 
 // Both frames stay clipped to the ring: the inner one lies on its innermost
 // pixels. The control is square here, so W serves for both extents.
-void TChessBrd::DrawFrames() {
-  TCanvas& canvas = *Canvas();
-  const int b = FSizeOfBorder, w = Width();
+void TBoardView::DrawFrames() {
+  TCanvas& canvas = *FControl.Canvas();
+  const int b = FSizeOfBorder, w = FControl.Width();
   canvas.Pen.Assign(FLineStyle);
   canvas.Polyline({{0, 0}, {w - 1, 0}, {w - 1, w - 1}, {0, w - 1}, {0, 0}});
   canvas.Polyline({{b - 1, b - 1}, {w - b, b - 1}, {w - b, w - b}, {b - 1, w - b}, {b - 1, b - 1}});
 }
 
-void TChessBrd::DrawAllSquares() {
-  TCanvas& canvas = *Canvas();
+void TBoardView::DrawAllSquares() {
+  TCanvas& canvas = *FControl.Canvas();
   const int b = FSizeOfBorder, s = FSizeOfSquare;
-  const TRect squares{b, b, Width() - b, Height() - b};
+  const TRect squares{b, b, FControl.Width() - b, FControl.Height() - b};
   canvas.SaveClip();
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Style = bsSolid;
   canvas.IntersectClipRect(squares);
   // Dark pass, then light: each clips out the squares of the other colour.
@@ -135,29 +132,28 @@ void TChessBrd::DrawAllSquares() {
   canvas.RestoreClip();
 }
 
-void TChessBrd::DrawAllPieces() {
+void TBoardView::DrawAllPieces() {
   for (int s = A8; s <= H1; ++s) {
     const auto square = static_cast<Square>(s);
-    if (PieceOn(square) != ' ') DrawPiece(square, PieceOn(square));
+    if (FGame.PieceOn(square) != ' ') DrawPiece(square, FGame.PieceOn(square));
   }
 }
 
 // Unclipped: an image larger than a square overlaps its neighbours.
-void TChessBrd::DrawPiece(Square s, char letter) {
+void TBoardView::DrawPiece(Square s, char letter) {
   if (!chess::OnBoard(s)) return;
   const int offset = (FSizeOfSquare - FPieceSize) / 2;
   const TPoint origin = SquareOrigin(s);
-  FPieceImages.Draw(Canvas(), origin.X + offset, origin.Y + offset, PieceImageIndex(letter));
+  FPieceImages.Draw(FControl.Canvas(), origin.X + offset, origin.Y + offset, PieceImageIndex(letter));
 }
 
 // The empty square with the grid lines that cross it; callers draw the piece.
-void TChessBrd::DrawSquare(Square s) {
+void TBoardView::DrawSquare(Square s) {
   if (!chess::OnBoard(s)) return;
-  TCanvas& canvas = *Canvas();
+  TCanvas& canvas = *FControl.Canvas();
   const TPoint origin = SquareOrigin(s);
   const TRect area{origin.X, origin.Y, origin.X + FSizeOfSquare, origin.Y + FSizeOfSquare};
   canvas.SaveClip();
-  canvas.CopyMode = cmSrcCopy;
   canvas.Brush.Style = bsSolid;
   canvas.IntersectClipRect(area);
   if (IsLightSquare(s)) {
@@ -171,93 +167,117 @@ void TChessBrd::DrawSquare(Square s) {
 
 // Each line lies on the first pixel column or row of the squares after it.
 // The pen keeps the other attributes the frames took from LineStyle.
-void TChessBrd::DrawBoardLines() {
+void TBoardView::DrawBoardLines() {
   if (!FBoardLines) return;
-  TCanvas& canvas = *Canvas();
+  TCanvas& canvas = *FControl.Canvas();
   const int b = FSizeOfBorder, s = FSizeOfSquare;
   canvas.Pen.Color = FLineStyle.Color;
   for (int i = 1; i <= 7; ++i) {
     canvas.MoveTo(b + i * s, b);
-    canvas.LineTo(b + i * s, Height() - b);
+    canvas.LineTo(b + i * s, FControl.Height() - b);
     canvas.MoveTo(b, b + i * s);
-    canvas.LineTo(Width() - b, b + i * s);
+    canvas.LineTo(FControl.Width() - b, b + i * s);
   }
 }
 
+// The piece leaves its square; a move the user has just dropped is not
+// glided, any other is while AnimateMoves holds.
+void TBoardView::ShowMoveStarting(Square from, Square to) {
+  DrawSquare(from);
+  if (FAnimateMoves && (from != FDragFrom || to != FDragTo)) {
+    DrawBoardLines();
+    AnimateMove(from, to, FAnimationDelay);
+  }
+}
+
+void TBoardView::ShowSquare(Square s) {
+  RedrawSquare(s);
+  DrawBoardLines();
+}
+
+void TBoardView::RedrawSquare(Square s) {
+  DrawSquare(s);
+  DrawPiece(s, FGame.PieceOn(s));
+}
+
 // A previous text shorter than 64 letters counts as changed where it ends.
-void TChessBrd::RedrawChangedSquares(const std::string& previous) {
+void TBoardView::RedrawChangedSquares(const std::string& previous) {
   for (int s = A8; s <= H1; ++s) {
     const auto square = static_cast<Square>(s);
     const std::size_t at = s - A8;
-    if (at < previous.size() && previous[at] == PieceOn(square)) continue;
+    if (at < previous.size() && previous[at] == FGame.PieceOn(square)) continue;
     DrawSquare(square);
-    if (PieceOn(square) != ' ') DrawPiece(square, PieceOn(square));
+    if (FGame.PieceOn(square) != ' ') DrawPiece(square, FGame.PieceOn(square));
   }
   DrawBoardLines();
 }
 
-void TChessBrd::SetBoardLines(bool value) {
+void TBoardView::SetBoardLines(bool value) {
   FBoardLines = value;
   Paint();
 }
 
-void TChessBrd::SetDisplayCoords(CoordSet value) {
+void TBoardView::SetDisplayCoords(CoordSet value) {
   FDisplayCoords = value;
   Paint();
 }
 
-void TChessBrd::SetWhiteOnTop(bool value) {
+void TBoardView::SetWhiteOnTop(bool value) {
   FWhiteOnTop = value;
   Paint();
 }
 
-void TChessBrd::SetSquareColorLight(TColor value) {
+void TBoardView::SetSquareColorLight(TColor value) {
   FSquareColorLight = value;
   Paint();
 }
 
-void TChessBrd::SetSquareColorDark(TColor value) {
+void TBoardView::SetSquareColorDark(TColor value) {
   FSquareColorDark = value;
   Paint();
 }
 
-void TChessBrd::SetBorderColor(TColor value) {
+void TBoardView::SetBorderColor(TColor value) {
   FBorderColor = value;
   Paint();
 }
 
-void TChessBrd::SetCoordFont(const TFont* value) {
+void TBoardView::SetCoordFont(const TFont* value) {
   if (value) FCoordFont.Assign(*value);
   Paint();
 }
 
-void TChessBrd::SetLineStyle(const TPen* value) {
+void TBoardView::SetLineStyle(const TPen* value) {
   if (value) FLineStyle.Assign(*value);
   Paint();
 }
 
-void TChessBrd::SetSquareLight(const TBitmap* value) {
+void TBoardView::SetSquareLight(const TBitmap* value) {
   FSquareLight.Assign(value);
   Paint();
 }
 
-void TChessBrd::SetSquareDark(const TBitmap* value) {
+void TBoardView::SetSquareDark(const TBitmap* value) {
   FSquareDark.Assign(value);
   Paint();
 }
 
-void TChessBrd::SetBorderBitmap(const TBitmap* value) {
+void TBoardView::SetBorderBitmap(const TBitmap* value) {
   FBorderBitmap.Assign(value);
   Paint();
 }
 
 // The width changes and the height stays: the repaint's size rule decides.
-void TChessBrd::SetSizeOfSquare(int value) {
+void TBoardView::SetSizeOfSquare(int value) {
   FSizeOfSquare = value;
-  SetWidth(8 * value + 2 * FSizeOfBorder);
+  FControl.SetWidth(8 * value + 2 * FSizeOfBorder);
 }
 
-void TChessBrd::SetSizeOfBorder(int value) {
+void TBoardView::SetSizeOfBorder(int value) {
   FSizeOfBorder = value;
-  SetWidth(8 * FSizeOfSquare + 2 * value);
+  FControl.SetWidth(8 * FSizeOfSquare + 2 * value);
 }
+
+void TBoardView::SetResizeMinSize(int value) { FResizeMinSize = std::min(value, FResizeMaxSize); }
+
+void TBoardView::SetResizeMaxSize(int value) { FResizeMaxSize = std::max(value, FResizeMinSize); }

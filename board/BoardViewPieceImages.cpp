@@ -2,7 +2,7 @@
 // knight, bishop, rook, queen, king, the order of the piece letters) by four
 // rows (white images, their masks, black images, their masks) of square cells.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
 #include "chess/Pieces.h"
 
 namespace {
@@ -13,12 +13,12 @@ TBitmap Cell(const TBitmap& source, int column, int row, int size) {
 
 }  // namespace
 
-bool TChessBrd::IsValidPieceSet(const TBitmap* bitmap) {
+bool TBoardView::IsValidPieceSet(const TBitmap* bitmap) {
   return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0 && 2 * bitmap->Width() == 3 * bitmap->Height();
 }
 
 // A custom set that is unsuitable gives way to the built-in one.
-void TChessBrd::BuildPieceImages() {
+void TBoardView::BuildPieceImages() {
   const TBitmap& source = IsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet;
   const int size = source.Height() / 4;
   FPieceSize = size;
@@ -33,16 +33,16 @@ void TChessBrd::BuildPieceImages() {
   }
 }
 
-int TChessBrd::PieceImageIndex(char letter) const {
+int TBoardView::PieceImageIndex(char letter) const {
   const std::size_t p = chess::kPieceLetters.find(letter);
   if (p == std::string_view::npos) return -1;
   return FPieceIndex[p / 6][p % 6];
 }
 
-void TChessBrd::LoadDefaultPieceSet() { FDefaultPieceSet.LoadFromResourceName("SETKOLDAR40"); }
+void TBoardView::LoadDefaultPieceSet() { FDefaultPieceSet.LoadFromResourceName("SETKOLDAR40"); }
 
 // An unsuitable set is ignored; none brings back the built-in set.
-void TChessBrd::SetCustomPieceSet(const TBitmap* value) {
+void TBoardView::SetCustomPieceSet(const TBitmap* value) {
   if (value && !IsValidPieceSet(value)) return;
   FCustomPieceSet.Assign(value);
   BuildPieceImages();

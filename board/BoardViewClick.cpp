@@ -3,11 +3,12 @@
 // drag input ends as a cancelled drag, selects or unselects it; a press
 // anywhere else, or the start of a drag, drops the selection.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
+#include "platform/GraphicControl.h"
 
 #include <utility>
 
-bool TChessBrd::PressForMove(TMouseButton button, Square s) {
+bool TBoardView::PressForMove(TMouseButton button, Square s) {
   FPressButton = button;
   if (button != mbLeft) return false;
   if (std::exchange(FKeyboardInUse, false)) UpdateSquare(CursorSquare());
@@ -16,15 +17,12 @@ bool TChessBrd::PressForMove(TMouseButton button, Square s) {
     EndMoveAsDrop(s);
     return true;
   }
-  if (PieceColor(s) == -1) Select(None);
+  if (FGame.Game().PieceColor(s) == -1) Select(None);
   return false;
 }
 
-void TChessBrd::ClickedPiece(Square s) {
+void TBoardView::ClickedPiece(Square s) {
   if (FPressButton == mbLeft) ActivateSquare(s);
 }
 
-void TChessBrd::DoStartDrag() {
-  Select(None);
-  TGraphicControl::DoStartDrag();
-}
+void TBoardView::DragStarting() { Select(None); }

@@ -1,12 +1,16 @@
 // The glide of a moving piece: its image, shown over the parent window, moves
 // one pixel per step, each step lasting at least the given delay. The glide
-// holds the main thread: nothing of the board is repainted meanwhile.
+// holds the main thread, asleep between steps: no message is handled and
+// nothing of the board is repainted meanwhile.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
 #include "platform/Application.h"
+#include "platform/GraphicControl.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -26,15 +30,15 @@ void Walk(int a, int b, double other, double slope, Step step) {
 
 // No glide while a drag image is up (the player is dragging), nor without a
 // window on screen to show it over; any drag image is gone afterwards.
-void TChessBrd::AnimateMove(Square origin, Square target, int delay) {
-  QWidget* window = parentWidget();
-  if (!TImageList::GetDragging() && window && isVisible()) {
-    const char letter = PieceOn(origin);
-    Flush();  // the emptied origin square, before the glide holds the thread
+void TBoardView::AnimateMove(Square origin, Square target, int delay) {
+  QWidget* window = FControl.parentWidget();
+  if (!TImageList::GetDragging() && window && FControl.isVisible()) {
+    const char letter = FGame.PieceOn(origin);
+    FControl.Flush();  // the emptied origin square, before the glide holds the thread
     FPieceImages.BeginDrag(PieceImageIndex(letter), 0, 0);
     const TPoint from = SquareOrigin(origin), to = SquareOrigin(target);
-    const int x1 = from.X + Left(), y1 = from.Y + Top();
-    const int x2 = to.X + Left(), y2 = to.Y + Top();
+    const int x1 = from.X + FControl.Left(), y1 = from.Y + FControl.Top();
+    const int x2 = to.X + FControl.Left(), y2 = to.Y + FControl.Top();
     FPieceImages.DragEnter(window, x1, y1);
     if (letter == 'N' || letter == 'n') {
       GlideHorizontal(x1, x2, y1, delay);
@@ -46,17 +50,17 @@ void TChessBrd::AnimateMove(Square origin, Square target, int delay) {
   EndDragImage();
 }
 
-void TChessBrd::GlideHorizontal(int a, int b, int y, int delay) {
+void TBoardView::GlideHorizontal(int a, int b, int y, int delay) {
   Walk(a, b, y, 0, [&](int x, int atY) { GlideStep(x, atY, delay); });
 }
 
-void TChessBrd::GlideVertical(int a, int b, int x, int delay) {
+void TBoardView::GlideVertical(int a, int b, int x, int delay) {
   Walk(a, b, x, 0, [&](int y, int atX) { GlideStep(atX, y, delay); });
 }
 
 // The longer axis leads one pixel per step (x on a tie); the other follows
 // as a real number, truncated toward zero where used.
-void TChessBrd::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
+void TBoardView::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
   if (x1 == x2 && y1 == y2) return;
   const int dx = x2 - x1, dy = y2 - y1;
   if (std::abs(dy) > std::abs(dx)) {
@@ -66,13 +70,26 @@ void TChessBrd::GlideStraight(int x1, int y1, int x2, int y2, int delay) {
   }
 }
 
-// Waits in a tight loop, handling no messages, until the counter is more than
-// `delay` past the step's start; unsigned differences survive its wrap.
-void TChessBrd::GlideStep(int x, int y, int delay) {
+// Sleeps, handling no messages, until the counter is more than `delay` past
+// the step's start; unsigned differences survive its wrap. While whole
+// milliseconds remain the sleep lasts that long, which cannot pass the tick
+// that ends the wait; within the last one it wakes in short slices, so that
+// the step ends soon after that tick, as a busy wait would, with the
+// processor at rest.
+void TBoardView::GlideStep(int x, int y, int delay) {
+  using namespace std::chrono_literals;
   const std::uint32_t start = TApplication::GetTickCount();
   FPieceImages.DragMove(x, y);
   FPieceImages.DragShow();
   if (delay <= 0) return;
-  while (TApplication::GetTickCount() - start <= static_cast<std::uint32_t>(delay)) {
+  const auto wait = static_cast<std::uint32_t>(delay);
+  for (;;) {
+    const std::uint32_t elapsed = TApplication::GetTickCount() - start;
+    if (elapsed > wait) return;
+    if (elapsed < wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait - elapsed));
+    } else {
+      std::this_thread::sleep_for(100us);
+    }
   }
 }

@@ -2,18 +2,19 @@
 // piece of the side to move, when the computer does not play that side, is
 // selected; a square it may go to then plays the move as a drop does.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
+#include "platform/GraphicControl.h"
 
-bool TChessBrd::IsPlayersPiece(Square s) const {
-  const bool white = WhiteToMove();
-  return s != None && PieceColor(s) == (white ? 1 : 0) &&
-         !(white ? ComputerPlaysWhite() : ComputerPlaysBlack());
+bool TBoardView::IsPlayersPiece(Square s) const {
+  const bool white = FGame.WhiteToMove();
+  return s != None && FGame.Game().PieceColor(s) == (white ? 1 : 0) &&
+         !(white ? FGame.ComputerPlaysWhite() : FGame.ComputerPlaysBlack());
 }
 
 // A selection that a later change of the position made void counts as none.
-Square TChessBrd::Selected() const { return IsPlayersPiece(FSelected) ? FSelected : None; }
+Square TBoardView::Selected() const { return IsPlayersPiece(FSelected) ? FSelected : None; }
 
-void TChessBrd::Select(Square s) {
+void TBoardView::Select(Square s) {
   const Square old = FSelected;
   if (s == old) return;
   FSelected = s;
@@ -27,12 +28,12 @@ void TChessBrd::Select(Square s) {
   }
 }
 
-bool TChessBrd::IsTargetOfSelected(Square s) const {
+bool TBoardView::IsTargetOfSelected(Square s) const {
   const Square from = Selected();
-  return from != None && s != from && !Thinking() && IsLegalMove(from, s);
+  return from != None && s != from && !FGame.Thinking() && FGame.Game().IsLegalMove(from, s);
 }
 
-bool TChessBrd::ActivateSquare(Square s) {
+bool TBoardView::ActivateSquare(Square s) {
   if (IsTargetOfSelected(s)) {
     PlayerMove(Selected(), s);
     return true;
@@ -43,18 +44,14 @@ bool TChessBrd::ActivateSquare(Square s) {
 
 // The move counts as dropped, so that it is not glided; an engine move that
 // arrives first may make it illegal.
-bool TChessBrd::PlayerMove(Square from, Square to, char promotion) {
+bool TBoardView::PlayerMove(Square from, Square to, char promotion) {
   Select(None);
   FDragFrom = from;
   FDragTo = to;
-  const char promotionPiece = FGame.PromotionPiece();
-  if (promotion != 0) FGame.SetPromotionPiece(promotion);
-  const bool made = UserMove(from, to);
-  if (promotion != 0) FGame.SetPromotionPiece(promotionPiece);
-  return made;
+  return FGame.UserMove(from, to, promotion);
 }
 
-void TChessBrd::EndMoveAsDrop(Square to) {
+void TBoardView::EndMoveAsDrop(Square to) {
   const TPoint origin = SquareOrigin(to);
-  DoEndDrag(this, origin.X + FSizeOfSquare / 2, origin.Y + FSizeOfSquare / 2);
+  FControl.NotifyEndDrag(&FControl, origin.X + FSizeOfSquare / 2, origin.Y + FSizeOfSquare / 2);
 }

@@ -1,4 +1,5 @@
-// The board's side of the engine thread.
+// The game side's hand-off with the engine thread, and with the application's
+// custom engine: where the engine is woken, stopped and served.
 //
 // Protocol: the engine thread reads the position, side to move, rights,
 // en-passant square, sides, depth and priority in place at the start of a
@@ -6,11 +7,12 @@
 // only while the engine waits in a hand-off (a report we run here) or after
 // StopThinking has returned with the thread parked.
 
-#include "board/ChessBrd.h"
+#include "board/BoardGame.h"
 #include "engine/ChessThread.h"
 #include "engine/Levels.h"
 #include "engine/Types.h"
 #include "platform/Application.h"
+#include "platform/GraphicControl.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -27,7 +29,7 @@ static_assert(WhiteKingSide == engine::crWhiteKingSide && WhiteQueenSide == engi
               BlackKingSide == engine::crBlackKingSide && BlackQueenSide == engine::crBlackQueenSide);
 static_assert(sizeof(chess::TPosition::Board) == 66);
 
-void TChessBrd::CreateEngineThread() {
+void TBoardGame::CreateEngineThread() {
   const chess::TPosition& position = FGame.Position();
   const TBoardRefs refs{position.Board,      position.WhiteToMove,
                         position.Castling,   reinterpret_cast<const std::uint8_t&>(position.EnPassant),
@@ -49,40 +51,37 @@ void TChessBrd::CreateEngineThread() {
   FThread->SetPriority(FThinkingPriority);
 }
 
-bool TChessBrd::ComputerToMove() const {
+bool TBoardGame::ComputerToMove() const {
   return (FComputerPlaysWhite && WhiteToMove()) || (FComputerPlaysBlack && !WhiteToMove());
 }
 
-void TChessBrd::StartThinking() {
-  if (Designing() || Loading()) return;
+void TBoardGame::StartThinking() {
+  if (FOwner.Loading()) return;
   if (!FCustomEngine) {
-    if (FThread) {
-      FThread->FCancel = false;
-      FThread->Resume();
-    }
+    FThread->FCancel = false;
+    FThread->Resume();
     return;
   }
   // The application supplies the computer's move.
-  if (!ComputerToMove() || !OnCalculateMove || FHalted) return;
+  if (!ComputerToMove() || !FEvents.OnCalculateMove || FHalted) return;
   Square from = None;
   Square to = None;
-  const TThinkEvent calculate = OnCalculateMove;  // a handler may unassign itself
-  calculate(this, from, to);
-  if (FHalted || ExecuteMove(from, to) || !OnCalculationFailed) return;
-  const TMoveEvent failed = OnCalculationFailed;
-  failed(this, from, to);
+  Fire(FEvents.OnCalculateMove, &FOwner, from, to);
+  if (FHalted || ExecuteMove(from, to)) return;
+  Fire(FEvents.OnCalculationFailed, &FOwner, from, to);
 }
 
 // Waits until the thread is parked, serving its reports meanwhile: a move
 // already on its way is executed, and the idle report parks the thread without
 // restarting it because FCancel is set. Inside a report the thread cannot park
 // before we return, so then we only leave the flags for its next idle report.
-void TChessBrd::StopThinking() {
-  if (!FCustomEngine && FThread) {
-    FThread->FCancel = true;
-    if (!FInHandOff) {
-      while (!FThread->Parked()) Application.HandleMessage();
-    }
+// The custom engine does not excuse a thread that still runs: switched on
+// after the thread was resumed, it would otherwise leave the thread reading
+// the position while the caller changes it.
+void TBoardGame::StopThinking() {
+  FThread->FCancel = true;
+  if (!FInHandOff) {
+    while (!FThread->Parked()) Application.HandleMessage();
   }
   FHalted = true;
 }
@@ -92,7 +91,7 @@ void TChessBrd::StopThinking() {
 // starts it), and when the game is finished (no move found, or the move
 // refused, as after a threefold repetition: thinking again would find the same
 // move).
-void TChessBrd::EngineIdle() {
+void TBoardGame::EngineIdle() {
   FThread->FThinking = false;
   FThread->Suspend();
   const bool finished = FThread->FNoMove || FEngineMoveRefused;
@@ -100,42 +99,40 @@ void TChessBrd::EngineIdle() {
   if (!FThread->FCancel && !finished && ComputerToMove()) StartThinking();
 }
 
-bool TChessBrd::Thinking() const { return FThread && FThread->FThinking; }
+bool TBoardGame::Thinking() const { return FThread->FThinking; }
 
-bool TChessBrd::EngineAtWork() const { return FThread && !FThread->Parked(); }
+bool TBoardGame::EngineAtWork() const { return !FThread->Parked(); }
 
-bool TChessBrd::EngineReportWaiting() const { return FThread && FThread->WaitingForHandOff(); }
+bool TBoardGame::EngineReportWaiting() const { return FThread->WaitingForHandOff(); }
 
-void TChessBrd::SetThinkingPriority(TThreadPriority value) {
+void TBoardGame::SetThinkingPriority(TThreadPriority value) {
   FThinkingPriority = value;
-  if (FThread) FThread->SetPriority(value);
+  FThread->SetPriority(value);
 }
 
-void TChessBrd::SetSearchDepth(int value) {
+void TBoardGame::SetSearchDepth(int value) {
   FSearchDepth = std::clamp(value, engine::MinLevelDepth, engine::MaxLevelDepth);
 }
 
-void TChessBrd::SetComputerPlaysWhite(bool value) {
+void TBoardGame::SetComputerPlaysWhite(bool value) {
   StopThinking();
   FComputerPlaysWhite = value;
   StartThinking();
 }
 
-void TChessBrd::SetComputerPlaysBlack(bool value) {
+void TBoardGame::SetComputerPlaysBlack(bool value) {
   StopThinking();
   FComputerPlaysBlack = value;
   StartThinking();
 }
 
-// Custom engine: asks the application whenever the computer has the move.
-void TChessBrd::TurnCheck() {
-  if (!FHalted && FCustomEngine && ComputerToMove() && !Designing() && !Loading()) StartThinking();
+void TBoardGame::StartPlay() {
+  StartThinking();
+  FTurnCheckTimer.SetInterval(500);
+  FTurnCheckTimer.SetOnTimer([this](TObject*) { TurnCheck(); });
 }
 
-void TChessBrd::TurnCheckTick(TObject*) { TurnCheck(); }
-
-bool TChessBrd::WndProc(QEvent* event) {
-  const bool handled = TGraphicControl::WndProc(event);
-  TurnCheck();
-  return handled;
+// Custom engine: asks the application whenever the computer has the move.
+void TBoardGame::TurnCheck() {
+  if (!FHalted && FCustomEngine && ComputerToMove() && !FOwner.Loading()) StartThinking();
 }

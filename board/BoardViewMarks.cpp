@@ -3,7 +3,8 @@
 // stays as it is: a black and yellow frame on the selected square's edge, a
 // white and blue one inside the cursor square's.
 
-#include "board/ChessBrd.h"
+#include "board/BoardView.h"
+#include "platform/GraphicControl.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -19,19 +20,18 @@ void FillRing(QPainter& painter, const QRect& square, int inset, int width, cons
 
 }  // namespace
 
-QRect TChessBrd::SquareRect(Square s) const {
+QRect TBoardView::SquareRect(Square s) const {
   const TPoint origin = SquareOrigin(s);
   return {origin.X, origin.Y, FSizeOfSquare, FSizeOfSquare};
 }
 
-void TChessBrd::UpdateSquare(Square s) { update(SquareRect(s)); }
+void TBoardView::UpdateSquare(Square s) { FControl.update(SquareRect(s)); }
 
 // Every paint follows a change of what the board shows: a selection the new
 // position made void goes, and screen readers learn what changed.
-void TChessBrd::paintEvent(QPaintEvent* event) {
-  TGraphicControl::paintEvent(event);
+void TBoardView::PaintMarks(const QPaintEvent* event) {
   if (FSelected != Selected()) Select(None);
-  QPainter painter(this);
+  QPainter painter(&FControl);
   painter.setClipRegion(event->region());
   if (FSelected != None) {
     FillRing(painter, SquareRect(FSelected), 0, 4, Qt::black);

@@ -1,0 +1,34 @@
+#pragma once
+
+// The board component's events. Each fires on the main thread with the board
+// as Sender, and only when assigned.
+
+#include "board/BoardTypes.h"
+
+#include <utility>
+
+struct TBoardEvents {
+  TCaptureEvent OnCapture;
+  TMoveEvent OnCastle;
+  TMoveEvent OnCheck;
+  TNotifyEvent OnDraw;
+  TOneSquareEvent OnIllegalMove;
+  TMoveEvent OnLegalMove;
+  TMoveEvent OnMate;
+  TNotifyEvent OnNoMatingMaterial;
+  TNotifyEvent OnPaint;
+  TPromotionEvent OnPromotion;
+  TMoveEvent OnStaleMate;
+  TThinkEvent OnCalculateMove;
+  TMoveEvent OnCalculationFailed;
+  TNotifyEvent OnThreefoldPosition;
+};
+
+// Fires an assigned event. The handler runs from a copy, so that one which
+// reassigns its own event does not destroy itself while it runs.
+template <class Event, class... Args>
+void Fire(const Event& event, Args&&... args) {
+  if (!event) return;
+  const Event handler = event;
+  handler(std::forward<Args>(args)...);
+}

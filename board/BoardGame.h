@@ -1,0 +1,131 @@
+#pragma once
+
+// The board's game and engine side: the game of the rules library (position,
+// record, rules, the state half of move execution), the events of move
+// execution, replay of the record, and the hand-off with the engine thread
+// that plays the computer's moves, or with the application's custom engine.
+// It neither paints nor takes input: it tells the view what changed through
+// TGameDisplay. Everything runs on the main thread; the engine thread reads
+// eight fields in place (see BoardGameEngine.cpp for the protocol).
+
+#include "board/BoardEvents.h"
+#include "chess/Game.h"
+#include "engine/Levels.h"
+#include "platform/Thread.h"
+#include "platform/Timer.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class TChessThread;
+class TGraphicControl;
+
+// What the game side tells the view, which draws and announces.
+class TGameDisplay {
+ public:
+  // The position was set from outside a move: everything is shown anew.
+  virtual void ShowPosition() = 0;
+  // The position was replayed: the squares that differ from `previous` (a
+  // Position string) are shown anew.
+  virtual void ShowChangedSquares(const std::string& previous) = 0;
+  // A move begins: its origin square is shown empty and the piece may glide.
+  // The position still holds the piece on `from`.
+  virtual void ShowMoveStarting(Square from, Square to) = 0;
+  // A square changed while a move is made.
+  virtual void ShowSquare(Square s) = 0;
+  // The move just made, in words for screen readers, given the Position
+  // string before it; told before the first event that may open a message.
+  virtual void AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove) = 0;
+
+ protected:
+  ~TGameDisplay() = default;
+};
+
+class TBoardGame {
+ public:
+  // `owner` is the events' Sender and the turn-check timer's owner; while it
+  // loads its stored properties the engine is not started. Creates the engine
+  // thread parked.
+  TBoardGame(TGraphicControl& owner, const TBoardEvents& events, TGameDisplay& display);
+  ~TBoardGame();
+  TBoardGame(const TBoardGame&) = delete;
+  TBoardGame& operator=(const TBoardGame&) = delete;
+
+  // --- State (BoardGame.cpp) ------------------------------------------------------
+  const chess::TGame& Game() const { return FGame; }
+  char PieceOn(Square s) const { return FGame.Position().Board[s]; }
+  std::string Position() const { return FGame.Placement(); }
+  bool WhiteToMove() const { return FGame.WhiteToMove(); }
+  // Each setter of the position stops the engine first.
+  void SetPosition(const std::string& value);
+  void SetWhiteToMove(bool value);
+  void SetEnPassant(Square value);
+  void SetCastlingAllowed(CastleSet value) { FGame.SetCastlingAllowed(value); }
+  char PromotionPiece() const { return FGame.PromotionPiece(); }
+  void ResetGame();
+  void NewGame();
+  bool LoadFen(const std::string& fen, std::string* error);
+  // Another game, its record and position; the promotion piece stays.
+  void SetGame(const chess::TGame& game);
+  bool GotoMove(int moveNumber, bool whiteToMove);
+  bool UndoMove();
+
+  // --- Move execution (BoardGameMoves.cpp) ---------------------------------------
+  // The rules judge the move; the view is told each step and the events fire.
+  bool ExecuteMove(Square from, Square to);
+  // The player's move: the engine stops, the move is made, the engine goes on.
+  // A promotion letter other than 0 chooses the piece a pawn becomes.
+  bool UserMove(Square from, Square to, char promotion = 0);
+  void PromotePawn(Square s);
+
+  // --- Engine (BoardGameEngine.cpp) ------------------------------------------------
+  void StartThinking();
+  void StopThinking();
+  bool Thinking() const;
+  bool EngineAtWork() const;
+  bool EngineReportWaiting() const;
+  // The engine's move or idle report is being run.
+  bool InEngineHandOff() const { return FInHandOff; }
+  TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+  void SetThinkingPriority(TThreadPriority value);
+  int SearchDepth() const { return FSearchDepth; }
+  void SetSearchDepth(int value);
+  bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+  void SetComputerPlaysWhite(bool value);
+  bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+  void SetComputerPlaysBlack(bool value);
+  bool ComputerToMove() const;
+  bool CustomEngine() const { return FCustomEngine; }
+  void SetCustomEngine(bool value) { FCustomEngine = value; }
+  // The board is on screen: the engine may think, and the turn check runs on
+  // a timer besides after every message.
+  void StartPlay();
+  // Asks the custom engine for a move when the computer has one to make.
+  void TurnCheck();
+
+ private:
+  class TMoveReport;
+
+  void CreateEngineThread();
+  void EngineIdle();
+
+  TGraphicControl& FOwner;
+  const TBoardEvents& FEvents;
+  TGameDisplay& FDisplay;
+
+  // The engine thread reads the position in place.
+  chess::TGame FGame;
+  bool FHalted = false;  // stopped until the player's next move
+
+  bool FComputerPlaysWhite = false;
+  bool FComputerPlaysBlack = false;
+  bool FCustomEngine = false;
+  // The engine reads these two while they may be written.
+  std::atomic<int> FSearchDepth{engine::MinLevelDepth};
+  std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+  bool FInHandOff = false;          // the engine thread waits for a report we are running
+  bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
+  TTimer FTurnCheckTimer;
+  std::unique_ptr<TChessThread> FThread;
+};
