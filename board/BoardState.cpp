@@ -32,11 +32,11 @@ void TChessBrd::NewGame() {
   Paint();
 }
 
-bool TChessBrd::LoadFen(const std::string& fen, std::string* error) {
+chess::TResult<void> TChessBrd::LoadFen(const std::string& fen) {
   StopThinking();
-  if (!FGame.LoadFen(fen, error)) return false;
-  Paint();
-  return true;
+  chess::TResult<void> loaded = FGame.LoadFen(fen);
+  if (loaded) Paint();
+  return loaded;
 }
 
 void TChessBrd::SetGame(const chess::TGame& game) {

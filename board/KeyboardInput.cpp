@@ -132,18 +132,17 @@ bool TChessBrd::TypeMoveKey(const QKeyEvent* event) {
 
 void TChessBrd::PlayTypedMove() {
   const bool computerToMove = WhiteToMove() ? ComputerPlaysWhite() : ComputerPlaysBlack();
-  TTypedMove move;
-  const std::string reason =
-      computerToMove || Thinking() ? "wait for your turn" : ReadTypedMove(FTyped, *this, move);
-  if (!reason.empty()) {
-    ShowTypedMove(reason);
-    Announce(FTyped + ": " + reason);
+  const chess::TResult<TTypedMove> move =
+      computerToMove || Thinking() ? chess::TFailure{"wait for your turn"} : ReadTypedMove(FTyped, *this);
+  if (!move) {
+    ShowTypedMove(move.Error());
+    Announce(FTyped + ": " + move.Error());
     return;
   }
   FTyped.clear();
   ShowTypedMove();
-  PlayerMove(move.From, move.To, move.Promotion);
-  EndMoveAsDrop(move.To);
+  PlayerMove(move->From, move->To, move->Promotion);
+  EndMoveAsDrop(move->To);
 }
 
 // The field lies under the board, or over its bottom edge where the window

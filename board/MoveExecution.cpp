@@ -98,6 +98,7 @@ class TChessBrd::TMoveView final : public chess::TMoveListener {
 
 bool TChessBrd::ExecuteMove(Square from, Square to) {
   FGameOver = false;
+  if (!IsLegalMove(from, to)) return false;  // the game's rules and the board's repetition block
   TMoveView view(*this, from, to);
   return FGame.ExecuteMove(from, to, view);
 }

@@ -22,12 +22,10 @@ std::string SmallSquares(std::string text) {
 
 }  // namespace
 
-std::string ReadTypedMove(const std::string& text, const TChessBrd& board, TTypedMove& move) {
-  chess::TMove read;
-  if (std::string reason = chess::ReadSan(board.Game().Position(), SmallSquares(text), read); !reason.empty())
-    return reason;
-  // The game may refuse what the position allows: after a threefold repetition.
-  if (!board.IsLegalMove(read.From, read.To)) return "illegal move";
-  move = {read.From, read.To, Lower(read.Promotion)};
-  return {};
+chess::TResult<TTypedMove> ReadTypedMove(const std::string& text, const TChessBrd& board) {
+  const chess::TResult<chess::TMove> read = chess::ReadSan(board.Game().Position(), SmallSquares(text));
+  if (!read) return chess::TFailure{read.Error()};
+  // The board may refuse what the position allows: after a threefold repetition.
+  if (!board.IsLegalMove(read->From, read->To)) return chess::TFailure{"illegal move"};
+  return TTypedMove{read->From, read->To, Lower(read->Promotion)};
 }

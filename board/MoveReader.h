@@ -3,6 +3,7 @@
 // Moves the player types on the board, read for the side to move.
 
 #include "board/BoardTypes.h"
+#include "chess/Result.h"
 
 #include <string>
 
@@ -14,6 +15,6 @@ struct TTypedMove {
   char Promotion = 0;  // the piece a pawn becomes, lower case; 0: the board's choice
 };
 
-// Reads a move of the side to move: returns the empty text and sets move, or
-// says in a few words why the text is refused.
-std::string ReadTypedMove(const std::string& text, const TChessBrd& board, TTypedMove& move);
+// Reads a move of the side to move, or says in a few words why the text is
+// refused.
+chess::TResult<TTypedMove> ReadTypedMove(const std::string& text, const TChessBrd& board);

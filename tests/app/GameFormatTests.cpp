@@ -84,8 +84,9 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   EXPECT_TRUE(game.messages.empty());
 
   std::ifstream file(chosen, std::ios::binary);
-  chess::TPgnGame read;
-  ASSERT_EQ(chess::ReadPgn(file, read), "");
+  const chess::TResult<chess::TPgnGame> saved = chess::ReadPgn(file);
+  ASSERT_EQ(saved.Error(), "");
+  const chess::TPgnGame& read = *saved;
   EXPECT_EQ(read.Tag("White"), "Player");
   EXPECT_EQ(read.Tag("Black"), "Tavrenchi Chess level 2");
   EXPECT_EQ(read.Tag("Result"), "*");
@@ -95,9 +96,9 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   // The clipboard gets the same game.
   game.window.CopyGameAsPgn1->trigger();
   std::istringstream copied(Clipboard());
-  chess::TPgnGame pasted;
-  ASSERT_EQ(chess::ReadPgn(copied, pasted), "");
-  EXPECT_EQ(pasted.Game.RecordedMoves(), read.Game.RecordedMoves());
+  const chess::TResult<chess::TPgnGame> pasted = chess::ReadPgn(copied);
+  ASSERT_EQ(pasted.Error(), "");
+  EXPECT_EQ(pasted->Game.RecordedMoves(), read.Game.RecordedMoves());
 }
 
 // The opened game replaces the board's: the list shows its moves, the board

@@ -196,7 +196,7 @@ TEST(MoveExecution, NoCastlingWithARookThatCameLater) {
 
 std::string PlacementOf(const std::string& fen) {
   TChessBrd board;
-  board.LoadFen(fen + " w - - 0 1");
+  EXPECT_TRUE(board.LoadFen(fen + " w - - 0 1")) << fen;
   return board.Position();
 }
 
@@ -296,6 +296,26 @@ TEST(GameEnd, TheThirdOccurrenceIsAnnouncedOnceAndEndsTheGame) {
   EXPECT_TRUE(log.Lines.empty());
 }
 
+// The board refuses every move once the shown position has occurred three
+// times, until another recorded position is shown.
+TEST(GameEnd, TheThirdOccurrenceEndsAllMoves) {
+  TChessBrd board;
+  PlayAll(board, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  PlayAll(board, {"f6g8"});
+  EXPECT_TRUE(board.IsThreefoldRepetition());
+  EXPECT_FALSE(board.HasLegalMove());
+  EXPECT_FALSE(board.IsLegalMove(E2, E4));
+  EXPECT_FALSE(Play(board, "e2e4"));
+  EXPECT_FALSE(board.UserMove(E2, E4));
+
+  board.SetPosition("init");
+  EXPECT_FALSE(board.IsLegalMove(E2, E4)) << "the test reads the record, not the game";
+  ASSERT_TRUE(board.UndoMove());
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  EXPECT_TRUE(board.IsLegalMove(F6, G8));
+}
+
 TEST(GameEnd, LackOfMaterialIsAnnouncedAfterEveryMove) {
   TChessBrd board;
   LoadFen(board, "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1");
@@ -370,8 +390,8 @@ void ExpectWhole(TChessBrd& board) {
   ASSERT_EQ(position.size(), 64u);
   for (const char c : position) EXPECT_NE(std::string(" PNBRQKpnbrqk").find(c), std::string::npos) << int(c);
   TChessBrd copy;
-  std::string error;
-  EXPECT_TRUE(copy.LoadFen(board.Fen(), &error)) << board.Fen() << ": " << error;
+  const chess::TResult<void> loaded = copy.LoadFen(board.Fen());
+  EXPECT_TRUE(loaded) << board.Fen() << ": " << loaded.Error();
   std::vector<std::string> list;
   board.GetMoveList(list);
   EXPECT_LE(list.size(), 511u);
@@ -420,7 +440,7 @@ TEST(Reentrancy, HandlersThatCallBackLeaveTheBoardWhole) {
        {"b7b8"},
        [](TChessBrd& b) {
          b.OnPromotion = [&b](TObject*, Square, Square, char& piece) {
-           b.LoadFen("8/8/8/8/8/8/8/8 b - - 0 1");
+           EXPECT_TRUE(b.LoadFen("8/8/8/8/8/8/8/8 b - - 0 1"));
            piece = '\0';
          };
        }},

@@ -56,7 +56,7 @@ std::string LongMoves(const chess::TGame& game) {
 
 std::string SanMoves(const chess::TGame& game) {
   chess::TGame replay;
-  replay.LoadFen(chess::WriteFen(game.FirstPosition(), 1));
+  EXPECT_TRUE(replay.LoadFen(chess::WriteFen(game.FirstPosition(), 1)));
   std::string moves;
   for (const chess::TMove& move : game.RecordedMoves()) {
     moves += (moves.empty() ? "" : " ") + chess::WriteSan(replay.Position(), move);
@@ -154,8 +154,9 @@ TEST_F(AgainstPgnExtract, ItsPgnReadsBackToTheSameGames) {
   std::unique_ptr<Stockfish> engine = Stockfish::Start();
   for (std::size_t i = 0; i < Games.size(); ++i) {
     SCOPED_TRACE("game " + std::to_string(i + 1));
-    chess::TPgnGame read;
-    ASSERT_EQ(chess::ReadPgn(in, read), "");
+    const chess::TResult<chess::TPgnGame> pgn = chess::ReadPgn(in);
+    ASSERT_EQ(pgn.Error(), "");
+    const chess::TPgnGame& read = *pgn;
     ASSERT_EQ(LongMoves(read.Game), LongMoves(Games[i]));
     if (!engine) continue;
 
@@ -169,7 +170,7 @@ TEST_F(AgainstPgnExtract, ItsPgnReadsBackToTheSameGames) {
     const std::vector<Stockfish::Verdict> verdicts = engine->Judge(queries);
     const std::vector<chess::TMove> moves = read.Game.RecordedMoves();
     chess::TGame replay;
-    replay.LoadFen(startFen);
+    ASSERT_TRUE(replay.LoadFen(startFen));
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
       const std::string san = chess::WriteSan(replay.Position(), moves[ply]);
       ASSERT_TRUE(replay.ExecuteMove(moves[ply]));
