@@ -99,8 +99,8 @@ inline std::string ChooseMove(const chess::TGame& game, const std::set<std::stri
 }
 
 // A game of such moves from fen, a promotion to a piece chosen at random,
-// until the side to move has no move (mate, stalemate, a threefold
-// repetition) or maxHalfMoves have been played.
+// until the side to move has no move (mate, stalemate) or maxHalfMoves have
+// been played; a repetition ends nothing here.
 inline chess::TGame RandomGame(const std::string& fen, unsigned seed, int maxHalfMoves) {
   chess::TGame game;
   EXPECT_TRUE(game.LoadFen(fen)) << fen;
