@@ -130,6 +130,23 @@ TEST_F(GameFormats, PastedGameAndCopiedPosition) {
   EXPECT_EQ(Clipboard(), kAfterGame);
 }
 
+// A repetition nobody claimed ends no game: the game is read to its end and
+// play goes on from there. A game that ends on a third occurrence shows it,
+// and the board refuses moves there, as after any repetition.
+TEST_F(GameFormats, GamesGoOnPastAnUnclaimedRepetition) {
+  Paste("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *");
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List().size(), 9u);
+  EXPECT_EQ(game.board.Fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 5");
+  EXPECT_TRUE(game.board.IsLegalMove(E7, E5));
+
+  Open(WriteFile("drawn.pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 1/2-1/2"));
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List().size(), 8u);
+  EXPECT_TRUE(game.board.IsThreefoldRepetition());
+  EXPECT_FALSE(game.board.IsLegalMove(E2, E4));
+}
+
 // One message naming the file or the text and the reason; nothing changes.
 TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
   ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
