@@ -30,20 +30,17 @@ std::string Excerpt(const std::string& text) {
 }
 
 // A position alone, or else the first game of a PGN text.
-std::string ReadGameOrPosition(const std::string& text, chess::TGame& game) {
-  std::string fenError;
-  if (chess::TGame position; position.LoadFen(text, &fenError)) {
-    game = position;
-    return {};
-  }
+chess::TResult<chess::TGame> ReadGameOrPosition(const std::string& text) {
+  chess::TGame position;
+  const chess::TResult<void> fen = position.LoadFen(text);
+  if (fen) return position;
   std::istringstream in(text);
-  chess::TPgnGame read;
-  const std::string pgnError = chess::ReadPgn(in, read);
-  if (pgnError.empty()) game = read.Game;
+  chess::TResult<chess::TPgnGame> pgn = chess::ReadPgn(in);
+  if (pgn) return std::move(pgn->Game);
   // A first word with a placement's seven slashes was meant as a position.
   const std::string first = text.substr(0, text.find_first_of(" \t\r\n"));
   const bool looksLikeFen = std::count(first.begin(), first.end(), '/') == 7;
-  return pgnError.empty() ? std::string() : looksLikeFen ? fenError : pgnError;
+  return chess::TFailure{looksLikeFen ? fen.Error() : pgn.Error()};
 }
 
 }  // namespace
@@ -109,12 +106,12 @@ void TMainWindow::OpenPgnGameClick(TObject*) {
     Application.MessageBox("Cannot open file \"" + path + "\". Not a readable file", "", mfIconError);
     return;
   }
-  chess::TPgnGame read;
-  if (const std::string error = chess::ReadPgn(file, read); !error.empty()) {
-    Application.MessageBox("Cannot read a game from \"" + path + "\": " + error, "", mfIconError);
+  const chess::TResult<chess::TPgnGame> read = chess::ReadPgn(file);
+  if (!read) {
+    Application.MessageBox("Cannot read a game from \"" + path + "\": " + read.Error(), "", mfIconError);
     return;
   }
-  ReplaceGame(read.Game);
+  ReplaceGame(read->Game);
 }
 
 void TMainWindow::CopyGameAsPgnClick(TObject*) {
@@ -133,11 +130,11 @@ void TMainWindow::PasteGameOrPositionClick(TObject*) {
     Application.MessageBox("The clipboard holds no text to read as a game or position.", "", mfIconError);
     return;
   }
-  chess::TGame game;
-  if (const std::string error = ReadGameOrPosition(text, game); !error.empty()) {
-    Application.MessageBox("Cannot read \"" + Excerpt(text) + "\" as a game or position: " + error, "",
+  const chess::TResult<chess::TGame> game = ReadGameOrPosition(text);
+  if (!game) {
+    Application.MessageBox("Cannot read \"" + Excerpt(text) + "\" as a game or position: " + game.Error(), "",
                            mfIconError);
     return;
   }
-  ReplaceGame(game);
+  ReplaceGame(*game);
 }

@@ -148,15 +148,14 @@ void TUciOpponent::TakeBestMove(const std::string& text) {
     FDropped = true;
     return AskNext();
   }
-  chess::TMove move;
   const QString name = QString::fromStdString(text);
   if (text.empty() || text == "(none)")
     return Fail(QStringLiteral("it found no move in a position that has one"));
-  if (!chess::ReadLongName(text, move))
-    return Fail(QStringLiteral("it answered \"bestmove %1\", which names no move").arg(name));
-  if (!uci::IsLegalAnswer(FSearched, move))
+  const chess::TResult<chess::TMove> move = chess::ReadLongName(text);
+  if (!move) return Fail(QStringLiteral("it answered \"bestmove %1\", which names no move").arg(name));
+  if (!uci::IsLegalAnswer(FSearched, *move))
     return Fail(QStringLiteral("it played %1, which is not a legal move there").arg(name));
-  emit MoveFound(move);
+  emit MoveFound(*move);
 }
 
 void TUciOpponent::AnswerLate() {

@@ -44,11 +44,11 @@ void TBoardGame::NewGame() {
   FDisplay.ShowPosition();
 }
 
-bool TBoardGame::LoadFen(const std::string& fen, std::string* error) {
+chess::TResult<void> TBoardGame::LoadFen(const std::string& fen) {
   StopThinking();
-  if (!FGame.LoadFen(fen, error)) return false;
-  FDisplay.ShowPosition();
-  return true;
+  chess::TResult<void> loaded = FGame.LoadFen(fen);
+  if (loaded) FDisplay.ShowPosition();
+  return loaded;
 }
 
 void TBoardGame::SetGame(const chess::TGame& game) {

@@ -65,13 +65,19 @@ class TBoardGame {
   char PromotionPiece() const { return FGame.PromotionPiece(); }
   void ResetGame();
   void NewGame();
-  bool LoadFen(const std::string& fen, std::string* error);
+  chess::TResult<void> LoadFen(const std::string& fen);
   // Another game, its record and position; the promotion piece stays.
   void SetGame(const chess::TGame& game);
   bool GotoMove(int moveNumber, bool whiteToMove);
   bool UndoMove();
 
   // --- Move execution (BoardGameMoves.cpp) ---------------------------------------
+  // The game's rules, but once the shown position has occurred three times
+  // the board refuses every move.
+  bool IsLegalMove(Square from, Square to) const {
+    return !FGame.IsThreefoldRepetition() && FGame.IsLegalMove(from, to);
+  }
+  bool HasLegalMove() const { return !FGame.IsThreefoldRepetition() && FGame.HasLegalMove(); }
   // The rules judge the move; the view is told each step and the events fire.
   bool ExecuteMove(Square from, Square to);
   // The player's move: the engine stops, the move is made, the engine goes on.

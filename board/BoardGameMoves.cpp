@@ -75,6 +75,7 @@ class TBoardGame::TMoveReport final : public chess::TMoveListener {
 };
 
 bool TBoardGame::ExecuteMove(Square from, Square to) {
+  if (!IsLegalMove(from, to)) return false;  // the game's rules and the board's repetition block
   TMoveReport report(*this, from, to);
   return FGame.ExecuteMove(from, to, report);
 }

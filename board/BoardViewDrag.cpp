@@ -28,7 +28,7 @@ void TBoardView::DragOver(int x, int y, TDragState state, bool& accept) {
     FPieceImages.DragShow();
   }
   const Square s = SquareAtPoint(x, y);
-  if (!FGame.Thinking() && (s == FDragFrom || FGame.Game().IsLegalMove(FDragFrom, s))) accept = true;
+  if (!FGame.Thinking() && (s == FDragFrom || FGame.IsLegalMove(FDragFrom, s))) accept = true;
 }
 
 // The square is repainted empty and the piece follows the pointer instead.

@@ -118,19 +118,18 @@ bool TBoardView::TypeMoveKey(const QKeyEvent* event) {
 }
 
 void TBoardView::PlayTypedMove() {
-  TTypedMove move;
-  const std::string reason = FGame.ComputerToMove() || FGame.Thinking()
-                                 ? "wait for your turn"
-                                 : ReadTypedMove(FTyped, FGame.Game(), move);
-  if (!reason.empty()) {
-    ShowTypedMove(reason);
-    Announce(FTyped + ": " + reason);
+  const chess::TResult<TTypedMove> move = FGame.ComputerToMove() || FGame.Thinking()
+                                              ? chess::TFailure{"wait for your turn"}
+                                              : ReadTypedMove(FTyped, FGame);
+  if (!move) {
+    ShowTypedMove(move.Error());
+    Announce(FTyped + ": " + move.Error());
     return;
   }
   FTyped.clear();
   ShowTypedMove();
-  PlayerMove(move.From, move.To, move.Promotion);
-  EndMoveAsDrop(move.To);
+  PlayerMove(move->From, move->To, move->Promotion);
+  EndMoveAsDrop(move->To);
 }
 
 // The field lies under the board, or over its bottom edge where the window

@@ -30,7 +30,7 @@ void TBoardView::Select(Square s) {
 
 bool TBoardView::IsTargetOfSelected(Square s) const {
   const Square from = Selected();
-  return from != None && s != from && !FGame.Thinking() && FGame.Game().IsLegalMove(from, s);
+  return from != None && s != from && !FGame.Thinking() && FGame.IsLegalMove(from, s);
 }
 
 bool TBoardView::ActivateSquare(Square s) {

@@ -58,20 +58,20 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // Shows another game, its record and position; the promotion piece stays.
   void SetGame(const chess::TGame& game) { FBoardGame.SetGame(game); }
 
-  // Sets placement, side to move, castling rights and en-passant square from a
-  // FEN text and starts a fresh game record there. A malformed text is refused
-  // with a reason in *error and the board left unchanged.
-  bool LoadFen(const std::string& fen, std::string* error = nullptr) {
-    return FBoardGame.LoadFen(fen, error);
-  }
-  // The board as FEN, with half-move clock 0 and full-move number CurrentMove.
+  // Sets placement, side to move, castling rights, en-passant square and
+  // half-move clock from a FEN text and starts a fresh game record there. A
+  // malformed text is refused with its reason and the board left unchanged.
+  chess::TResult<void> LoadFen(const std::string& fen) { return FBoardGame.LoadFen(fen); }
+  // The board as FEN, with its half-move clock and full-move number CurrentMove.
   std::string Fen() const { return Game().Fen(); }
 
   // --- Rules ---------------------------------------------------------------------
-  bool IsLegalMove(Square from, Square to) const { return Game().IsLegalMove(from, to); }
+  // The game's rules, but once the shown position has occurred three times
+  // the board refuses every move.
+  bool IsLegalMove(Square from, Square to) const { return FBoardGame.IsLegalMove(from, to); }
   bool WhiteInCheckAfter(Square from, Square to) const { return Game().WhiteInCheckAfter(from, to); }
   bool BlackInCheckAfter(Square from, Square to) const { return Game().BlackInCheckAfter(from, to); }
-  bool HasLegalMove() const { return Game().HasLegalMove(); }
+  bool HasLegalMove() const { return FBoardGame.HasLegalMove(); }
   bool IsThreefoldRepetition() const { return Game().IsThreefoldRepetition(); }
 
   // --- Move execution --------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "board/MoveReader.h"
 
+#include "board/BoardGame.h"
 #include "chess/Game.h"
 #include "chess/San.h"
 
@@ -22,12 +23,10 @@ std::string SmallSquares(std::string text) {
 
 }  // namespace
 
-std::string ReadTypedMove(const std::string& text, const chess::TGame& game, TTypedMove& move) {
-  chess::TMove read;
-  if (std::string reason = chess::ReadSan(game.Position(), SmallSquares(text), read); !reason.empty())
-    return reason;
-  // The game may refuse what the position allows: after a threefold repetition.
-  if (!game.IsLegalMove(read.From, read.To)) return "illegal move";
-  move = {read.From, read.To, Lower(read.Promotion)};
-  return {};
+chess::TResult<TTypedMove> ReadTypedMove(const std::string& text, const TBoardGame& game) {
+  const chess::TResult<chess::TMove> read = chess::ReadSan(game.Game().Position(), SmallSquares(text));
+  if (!read) return chess::TFailure{read.Error()};
+  // The board may refuse what the position allows: after a threefold repetition.
+  if (!game.IsLegalMove(read->From, read->To)) return chess::TFailure{"illegal move"};
+  return TTypedMove{read->From, read->To, Lower(read->Promotion)};
 }

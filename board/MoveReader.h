@@ -3,12 +3,11 @@
 // Moves the player types on the board, read for the side to move.
 
 #include "board/BoardTypes.h"
+#include "chess/Result.h"
 
 #include <string>
 
-namespace chess {
-class TGame;
-}
+class TBoardGame;
 
 struct TTypedMove {
   Square From = None;
@@ -16,6 +15,6 @@ struct TTypedMove {
   char Promotion = 0;  // the piece a pawn becomes, lower case; 0: the board's choice
 };
 
-// Reads a move of the side to move: returns the empty text and sets move, or
-// says in a few words why the text is refused.
-std::string ReadTypedMove(const std::string& text, const chess::TGame& game, TTypedMove& move);
+// Reads a move of the side to move, or says in a few words why the text is
+// refused.
+chess::TResult<TTypedMove> ReadTypedMove(const std::string& text, const TBoardGame& game);

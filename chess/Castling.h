@@ -47,6 +47,17 @@ constexpr const TCastling* CastlingFor(char king, Square from, Square to) {
   return nullptr;
 }
 
+// The rights that can still be used on board: each with its king and rook on
+// their start squares. board is indexed by Square.
+constexpr CastleSet UsableRights(const char* board, CastleSet rights) {
+  CastleSet usable = 0;
+  for (const TCastling& castling : kCastlings)
+    if ((rights & castling.Right) && board[castling.KingFrom] == castling.King &&
+        board[castling.RookFrom] == castling.Rook)
+      usable |= castling.Right;
+  return usable;
+}
+
 // The rights a move from -> to takes away: leaving the king's or a rook's
 // start square, or landing on a rook's corner, where the rook is then taken or
 // another piece stands.

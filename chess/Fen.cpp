@@ -11,10 +11,6 @@ namespace chess {
 
 namespace {
 
-bool RightUsable(const char* board, const TCastling& castling) {
-  return board[castling.KingFrom] == castling.King && board[castling.RookFrom] == castling.Rook;
-}
-
 // An en-passant square fits when the side not to move can just have passed
 // over it with a double step: its pawn beside it, the square and the pawn's
 // start blank.
@@ -52,38 +48,41 @@ std::vector<std::string_view> SplitFields(std::string_view text) {
   return fields;
 }
 
-// Each reader returns an empty text on success, else what is wrong.
+// Each field's reader fills its part of the position.
 
-std::string ReadPlacement(std::string_view field, TPosition& fen) {
+TResult<void> ReadPlacement(std::string_view field, TPosition& fen) {
   int rank = 8;
   int file = 1;
   for (const char c : field) {
     if (c == '/') {
-      if (file != 9) return "rank " + std::to_string(rank) + " of the placement does not cover 8 squares";
-      if (--rank < 1) return "the placement has more than 8 ranks";
+      if (file != 9)
+        return TFailure{"rank " + std::to_string(rank) + " of the placement does not cover 8 squares"};
+      if (--rank < 1) return TFailure{"the placement has more than 8 ranks"};
       file = 1;
     } else if (c >= '1' && c <= '8') {
       file += c - '0';
-      if (file > 9) return "rank " + std::to_string(rank) + " of the placement covers more than 8 squares";
+      if (file > 9)
+        return TFailure{"rank " + std::to_string(rank) + " of the placement covers more than 8 squares"};
     } else if (IsPieceLetter(c)) {
-      if (file > 8) return "rank " + std::to_string(rank) + " of the placement covers more than 8 squares";
+      if (file > 8)
+        return TFailure{"rank " + std::to_string(rank) + " of the placement covers more than 8 squares"};
       fen.Board[SquareAt(file++, rank)] = c;
     } else {
-      return Shown(c) + " in the placement is neither a piece letter, a digit nor '/'";
+      return TFailure{Shown(c) + " in the placement is neither a piece letter, a digit nor '/'"};
     }
   }
-  if (rank != 1) return "the placement has " + std::to_string(9 - rank) + " ranks, not 8";
-  if (file != 9) return "rank 1 of the placement does not cover 8 squares";
+  if (rank != 1) return TFailure{"the placement has " + std::to_string(9 - rank) + " ranks, not 8"};
+  if (file != 9) return TFailure{"rank 1 of the placement does not cover 8 squares"};
   return {};
 }
 
-std::string ReadSideToMove(std::string_view field, TPosition& fen) {
-  if (field != "w" && field != "b") return "the side to move must be 'w' or 'b'";
+TResult<void> ReadSideToMove(std::string_view field, TPosition& fen) {
+  if (field != "w" && field != "b") return TFailure{"the side to move must be 'w' or 'b'"};
   fen.WhiteToMove = field == "w";
   return {};
 }
 
-std::string ReadCastling(std::string_view field, TPosition& fen) {
+TResult<void> ReadCastling(std::string_view field, TPosition& fen) {
   fen.Castling = 0;
   if (field == "-") return {};
   CastleSet seen = 0;
@@ -91,28 +90,28 @@ std::string ReadCastling(std::string_view field, TPosition& fen) {
     const TCastling* right = nullptr;
     for (const TCastling& castling : kCastlings)
       if (castling.FenLetter == c) right = &castling;
-    if (!right) return "the castling rights must be '-' or letters of \"KQkq\", not " + Shown(c);
-    if (seen & right->Right) return "the castling right " + Shown(c) + " appears twice";
+    if (!right) return TFailure{"the castling rights must be '-' or letters of \"KQkq\", not " + Shown(c)};
+    if (seen & right->Right) return TFailure{"the castling right " + Shown(c) + " appears twice"};
     seen |= right->Right;
-    if (RightUsable(fen.Board, *right)) fen.Castling |= right->Right;
   }
+  fen.Castling = UsableRights(fen.Board, seen);
   return {};
 }
 
-std::string ReadEnPassant(std::string_view field, TPosition& fen) {
+TResult<void> ReadEnPassant(std::string_view field, TPosition& fen) {
   fen.EnPassant = None;
   if (field == "-") return {};
   const Square s = field.size() == 2 ? ReadSquare(field) : None;
-  if (s == None) return "the en-passant square must be '-' or a square such as e3";
+  if (s == None) return TFailure{"the en-passant square must be '-' or a square such as e3"};
   if (!EnPassantFits(fen.Board, s, fen.WhiteToMove))
-    return "no double step of the side that just moved can have passed over " + std::string(field);
+    return TFailure{"no double step of the side that just moved can have passed over " + std::string(field)};
   fen.EnPassant = s;
   return {};
 }
 
-std::string ReadNumber(std::string_view field, const char* what, int& number) {
+TResult<void> ReadNumber(std::string_view field, const char* what, int& number) {
   if (field.empty() || field.size() > 6 || field.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::string("the ") + what + " must be a number";
+    return TFailure{std::string("the ") + what + " must be a number"};
   number = 0;
   for (const char c : field) number = 10 * number + (c - '0');
   return {};
@@ -120,25 +119,23 @@ std::string ReadNumber(std::string_view field, const char* what, int& number) {
 
 }  // namespace
 
-std::string ReadFen(std::string_view text, TPosition& position, int& fullMoveNumber) {
+TResult<TFen> ReadFen(std::string_view text) {
   const std::vector<std::string_view> fields = SplitFields(text);
   if (fields.size() < 4 || fields.size() > 6)
-    return "a FEN has 4 to 6 fields (placement, side to move, castling, en passant, clocks), this one " +
-           std::to_string(fields.size());
+    return TFailure{
+        "a FEN has 4 to 6 fields (placement, side to move, castling, en passant, clocks), this one " +
+        std::to_string(fields.size())};
   TPosition fen;
   std::memset(fen.Board + A8, kBlank, 64);
-  int halfMoveClock = 0;
   int moveNumber = 1;
-  std::string error = ReadPlacement(fields[0], fen);
-  if (error.empty()) error = ReadSideToMove(fields[1], fen);
-  if (error.empty()) error = ReadCastling(fields[2], fen);
-  if (error.empty()) error = ReadEnPassant(fields[3], fen);
-  if (error.empty() && fields.size() > 4) error = ReadNumber(fields[4], "half-move clock", halfMoveClock);
-  if (error.empty() && fields.size() > 5) error = ReadNumber(fields[5], "full-move number", moveNumber);
-  if (!error.empty()) return error;
-  position = fen;
-  fullMoveNumber = std::max(moveNumber, 1);
-  return {};
+  TResult<void> read = ReadPlacement(fields[0], fen);
+  if (read) read = ReadSideToMove(fields[1], fen);
+  if (read) read = ReadCastling(fields[2], fen);
+  if (read) read = ReadEnPassant(fields[3], fen);
+  if (read && fields.size() > 4) read = ReadNumber(fields[4], "half-move clock", fen.HalfMoveClock);
+  if (read && fields.size() > 5) read = ReadNumber(fields[5], "full-move number", moveNumber);
+  if (!read) return TFailure{read.Error()};
+  return TFen{fen, std::max(moveNumber, 1)};
 }
 
 std::string WriteFen(const TPosition& position, int fullMoveNumber) {
@@ -160,14 +157,14 @@ std::string WriteFen(const TPosition& position, int fullMoveNumber) {
     if (rank > 1) fen += '/';
   }
   fen += position.WhiteToMove ? " w " : " b ";
-  const std::size_t castlingStart = fen.size();
+  const CastleSet rights = UsableRights(board, position.Castling);
   for (const TCastling& castling : kCastlings)
-    if ((position.Castling & castling.Right) && RightUsable(board, castling)) fen += castling.FenLetter;
-  if (fen.size() == castlingStart) fen += '-';
+    if (rights & castling.Right) fen += castling.FenLetter;
+  if (!rights) fen += '-';
   fen += ' ';
   fen +=
       EnPassantFits(board, position.EnPassant, position.WhiteToMove) ? SquareName(position.EnPassant) : "-";
-  fen += " 0 " + std::to_string(fullMoveNumber);
+  fen += " " + std::to_string(position.HalfMoveClock) + " " + std::to_string(fullMoveNumber);
   return fen;
 }
 

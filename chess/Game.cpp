@@ -10,26 +10,20 @@ void TGame::SetEnPassant(Square value) {
   if (IsEnPassantSquare(value)) FPosition.EnPassant = value;
 }
 
-void TGame::Reset() {
-  FPosition = TPosition();
+void TGame::Reset() { SetUp(TPosition(), 1); }
+
+void TGame::SetUp(const TPosition& position, int fullMoveNumber) {
+  FPosition = position;
   FCurrentMove = 1;
-  FFirstMoveNumber = 1;
+  FFirstMoveNumber = fullMoveNumber;
   FRecord.Start(FCurrentMove, FPosition.WhiteToMove);
 }
 
-bool TGame::LoadFen(std::string_view fen, std::string* error) {
-  TPosition position;
-  int moveNumber = 1;
-  const std::string reason = ReadFen(fen, position, moveNumber);
-  if (!reason.empty()) {
-    if (error) *error = reason;
-    return false;
-  }
-  FPosition = position;
-  FCurrentMove = 1;
-  FFirstMoveNumber = moveNumber;
-  FRecord.Start(FCurrentMove, FPosition.WhiteToMove);
-  return true;
+TResult<void> TGame::LoadFen(std::string_view fen) {
+  TResult<TFen> read = ReadFen(fen);
+  if (!read) return TFailure{read.Error()};
+  SetUp(read->Position, read->FullMoveNumber);
+  return {};
 }
 
 std::string TGame::Fen() const { return WriteFen(FPosition, FCurrentMove); }

@@ -3,10 +3,12 @@
 // A game: the position, the move number, the game record and the piece a
 // pawn becomes; its rules, move execution and record operations.
 
+#include "chess/GameEnd.h"
 #include "chess/GameRecord.h"
 #include "chess/Move.h"
 #include "chess/MoveListener.h"
 #include "chess/Position.h"
+#include "chess/Result.h"
 
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ class TGame {
   // value is ignored.
   static bool IsEnPassantSquare(Square s) { return (s >= A6 && s <= H6) || (s >= A3 && s <= H3); }
   void SetEnPassant(Square value);
+  int HalfMoveClock() const { return FPosition.HalfMoveClock; }
   CastleSet CastlingAllowed() const { return FPosition.Castling; }
   void SetCastlingAllowed(CastleSet value) { FPosition.Castling = value; }
   char PromotionPiece() const { return FPromotionPiece; }
@@ -39,11 +42,13 @@ class TGame {
   // The start position and a fresh record; the promotion piece stays.
   void Reset();
 
-  // Sets placement, side to move, castling rights and en-passant square from
-  // a FEN and starts a fresh record there at move 1. A malformed text is
-  // refused with a reason in *error and the game left unchanged.
-  bool LoadFen(std::string_view fen, std::string* error = nullptr);
-  // The position as FEN, with half-move clock 0 and full-move number
+  // Starts a fresh record at position, its first move numbered
+  // fullMoveNumber in the game's own numbering.
+  void SetUp(const TPosition& position, int fullMoveNumber);
+  // SetUp from a FEN. A malformed text is refused with its reason, the game
+  // left unchanged.
+  TResult<void> LoadFen(std::string_view fen);
+  // The position as FEN, with its half-move clock and full-move number
   // CurrentMove.
   std::string Fen() const;
   // The number the record's first move carries in the game's own numbering:
@@ -54,22 +59,27 @@ class TGame {
   int MoveNumber() const { return FFirstMoveNumber + FCurrentMove - 1; }
 
   // --- Rules -------------------------------------------------------------------------
-  // The rules of the position, refused altogether once the shown position has
-  // occurred three times.
+  // The rules of the position (Rules.h); the record's repetitions and its end
+  // play no part.
   bool IsLegalMove(Square from, Square to) const;
   bool WhiteInCheckAfter(Square from, Square to) const;
   bool BlackInCheckAfter(Square from, Square to) const;
   bool HasLegalMove() const;
-  // The placement of the shown position has been recorded at least twice
-  // before it.
+  // The shown position has been recorded at least twice before it, the same
+  // by the rules of chess (TGameRecord::IsRepeated).
   bool IsThreefoldRepetition() const { return FRecord.IsRepeated(FCurrentMove, FPosition.WhiteToMove); }
   // The record ends at move 256: no move may lead past it.
-  bool RecordFull() const { return !FPosition.WhiteToMove && FCurrentMove >= TGameRecord::kMoves; }
+  bool RecordFull() const { return TGameRecord::IsLastSlot(FCurrentMove, FPosition.WhiteToMove); }
+  // Whether and how the game is over at the shown position (GameEnd.h).
+  TGameOutcome Outcome() const;
+  // The same at the record's end, whatever position is shown.
+  TGameOutcome FinalOutcome() const;
 
   // --- Move execution ------------------------------------------------------------------
   // Judges, records and makes the move, telling the listener each step. False,
   // with nothing changed and nothing told, for an illegal move or one that
-  // would lead past the record's end.
+  // would lead past the record's end. A game over by repetition, the fifty-move
+  // rule or a dead position goes on: whether to stop is the caller's choice.
   bool ExecuteMove(Square from, Square to, TMoveListener& listener = TMoveListener::Silent());
   // The same, the pawn of a promotion becoming move.Promotion, or a queen;
   // that piece stays in force for later promotions.

@@ -3,6 +3,7 @@
 #include "chess/GameRecord.h"
 
 #include "chess/Game.h"
+#include "chess/Rules.h"
 #include "chess/SpecialMoves.h"
 
 #include <algorithm>
@@ -31,17 +32,24 @@ TPosition TGameRecord::PositionAt(int move, bool white) const {
   position.WhiteToMove = white;
   position.Castling = slot.Castling;
   position.EnPassant = slot.EnPassant;
+  position.HalfMoveClock = slot.HalfMoveClock;
   return position;
 }
 
-void TGameRecord::RecordHalfMove(int move, bool white, const TPosition& position, Square from, Square to) {
+void TGameRecord::WritePosition(int move, bool white, const TPosition& position) {
   MoveInfo& slot = SlotToWrite(move, white);
   std::copy(position.Board + A8, position.Board + H1 + 1, slot.Position.begin());
   slot.Castling = position.Castling;
   slot.EnPassant = position.EnPassant;
+  slot.HalfMoveClock = position.HalfMoveClock;
+  ++FVersion;
+}
+
+void TGameRecord::RecordHalfMove(int move, bool white, const TPosition& position, Square from, Square to) {
+  WritePosition(move, white, position);
+  MoveInfo& slot = SlotToWrite(move, white);
   slot.FromSquare = from;
   slot.ToSquare = to;
-  ++FVersion;
 }
 
 void TGameRecord::OpenEnd(int move, bool white) {
@@ -52,10 +60,7 @@ void TGameRecord::OpenEnd(int move, bool white) {
 }
 
 void TGameRecord::CloseEnd(int move, bool white, const TPosition& position) {
-  MoveInfo& slot = SlotToWrite(move, white);
-  std::copy(position.Board + A8, position.Board + H1 + 1, slot.Position.begin());
-  slot.Castling = position.Castling;
-  slot.EnPassant = position.EnPassant;
+  WritePosition(move, white, position);
   FLastMove = move;
   FLastWhiteToMove = white;
   ++FVersion;
@@ -65,14 +70,12 @@ bool TGameRecord::IsRepeated(int move, bool white) const {
   if (FMemo.Move == move && FMemo.WhiteToMove == white && FMemo.Version == FVersion) return FMemo.Repeated;
   int count = 0;
   if (Contains(move, white) && Slot(move, white).Written()) {
-    const MoveInfo& current = Slot(move, white);
-    int m = move;
-    bool w = white;
-    while (m != FFirstMove || w != FFirstWhiteToMove) {
-      if (w) --m;
-      w = !w;
-      if (Slot(m, w).Position == current.Position) ++count;
-    }
+    const TPosition current = PositionAt(move, white);
+    // Only the same side's positions, a full move apart, can be the same.
+    for (int m = move - 1; Contains(m, white); --m)
+      if (Slot(m, white).Position == Slot(move, white).Position &&
+          SameRepetitionPosition(PositionAt(m, white), current))
+        ++count;
   }
   FMemo = {move, white, FVersion, count >= 2};
   return FMemo.Repeated;

@@ -17,6 +17,7 @@ struct MoveInfo {
   Square FromSquare = None;
   Square ToSquare = None;
   Square EnPassant = None;
+  int HalfMoveClock = 0;
   bool Written() const { return Position[0] != 0; }
 };
 
@@ -29,6 +30,8 @@ namespace chess {
 class TGameRecord {
  public:
   static constexpr int kMoves = 256;
+  // The slot of Black's move 256: no move may be played from it.
+  static constexpr bool IsLastSlot(int move, bool white) { return !white && move >= kMoves; }
 
   // A fresh record that holds only (move, white), not yet recorded: what an
   // earlier game left in the slots is never read again.
@@ -47,10 +50,9 @@ class TGameRecord {
   // The record ends at (move, white), now recorded.
   void CloseEnd(int move, bool white, const TPosition& position);
 
-  // Whether the placement recorded for (move, white) was recorded at least
-  // twice before. Placements only: side to move, rights and en-passant square
-  // play no part. A position outside the record, or not yet recorded, repeats
-  // nothing.
+  // Whether the position recorded for (move, white) was recorded at least
+  // twice before, the same by the rules of chess (SameRepetitionPosition). A
+  // position outside the record, or not yet recorded, repeats nothing.
   bool IsRepeated(int move, bool white) const;
 
   int FirstMove() const { return FFirstMove; }
@@ -62,6 +64,7 @@ class TGameRecord {
 
  private:
   MoveInfo& SlotToWrite(int move, bool white) { return FSlots[move - 1][white ? 0 : 1]; }
+  void WritePosition(int move, bool white, const TPosition& position);
 
   MoveInfo FSlots[kMoves][2];
   int FFirstMove = 1;

@@ -3,6 +3,7 @@
 // A move as two squares and, for a promotion, the piece the pawn becomes.
 
 #include "chess/Pieces.h"
+#include "chess/Result.h"
 #include "chess/Square.h"
 
 #include <string>
@@ -25,15 +26,15 @@ inline std::string LongName(const TMove& move) {
   return name;
 }
 
-// Reads "e2e4" or "e7e8q"; false when the text is neither.
-inline bool ReadLongName(std::string_view text, TMove& move) {
-  if (text.size() != 4 && text.size() != 5) return false;
+// Reads "e2e4" or "e7e8q"; refused when the text is neither.
+inline TResult<TMove> ReadLongName(std::string_view text) {
+  const TFailure malformed{"expected e2e4, or e7e8q to promote"};
+  if (text.size() != 4 && text.size() != 5) return malformed;
   const TMove read{ReadSquare(text, 0), ReadSquare(text, 2), text.size() == 5 ? text[4] : '\0'};
-  if (read.From == None || read.To == None) return false;
+  if (read.From == None || read.To == None) return malformed;
   if (read.Promotion && (!IsPromotionLetter(read.Promotion) || read.Promotion != LowerCase(read.Promotion)))
-    return false;
-  move = read;
-  return true;
+    return malformed;
+  return read;
 }
 
 }  // namespace chess

@@ -58,6 +58,7 @@ bool TGame::ExecuteMove(Square from, Square to, TMoveListener& listener) {
   FRecord.RecordHalfMove(FCurrentMove, FPosition.WhiteToMove, FPosition, from, to);
   listener.MoveStarting(from, to);
   char* board = FPosition.Board;
+  const char mover = board[from];
   const char taken = board[to];
   board[to] = board[from];
   board[from] = kBlank;
@@ -82,6 +83,7 @@ bool TGame::ExecuteMove(Square from, Square to, TMoveListener& listener) {
   }
 
   FPosition.EnPassant = DoubleStepPassed(board[to], from, to);
+  FPosition.HalfMoveClock = NextHalfMoveClock(FPosition.HalfMoveClock, mover, taken);
 
   if (const TCastling* castling = CastlingFor(board[to], from, to)) {
     board[castling->RookTo] = castling->Rook;
@@ -134,6 +136,7 @@ void TGame::PromotePawn(Square s, TMoveListener& listener) {
 
 void TPosition::Play(const TMove& move) {
   const char piece = Board[move.From];
+  HalfMoveClock = NextHalfMoveClock(HalfMoveClock, piece, Board[move.To]);
   if (const Square victim = EnPassantVictim(Board, piece, move.From, move.To, EnPassant))
     Board[victim] = kBlank;
   if (const TCastling* castling = CastlingFor(piece, move.From, move.To)) {

@@ -29,9 +29,10 @@ std::string PgnDateToday();
 // The name of the computer's side playing at a search level.
 std::string ComputerPlayerName(int level);
 
-// The result of the record's last position: "1-0" or "0-1" after mate,
-// "1/2-1/2" after stalemate, a threefold repetition or with bare kings, "*"
-// while the game goes on.
+// The result of the record's last position (TGame::FinalOutcome): "1-0" or
+// "0-1" after mate, "1/2-1/2" after stalemate, a threefold repetition, a dead
+// position or the fifty-move rule, "*" while the game goes on or the record
+// ends it undecided.
 std::string GameResult(const TGame& game);
 
 // The whole record as one game, as the move list shows it whatever position
@@ -52,9 +53,10 @@ struct TPgnGame {
 
 // Reads the first game of in, with any tags, comments, variations and
 // annotations, replays each move through the rules, and stops after it: the
-// rest of the stream is never read. Returns the empty text, or one line that
-// says why the game is refused (naming the move number and text of a bad
-// move); game is then unchanged.
-std::string ReadPgn(std::istream& in, TPgnGame& game);
+// rest of the stream is never read. A repetition, the fifty-move rule or a
+// dead position ends no game here: in a real game a player claims them, or
+// play goes on. Refused with one line that says why (naming the move number
+// and text of a bad move).
+TResult<TPgnGame> ReadPgn(std::istream& in);
 
 }  // namespace chess

@@ -1,6 +1,7 @@
 // PGN reading: the first game of a stream, read byte by byte from the
 // stream's buffer, and nothing after it.
 
+#include "chess/MessageText.h"
 #include "chess/Pgn.h"
 #include "chess/San.h"
 
@@ -17,22 +18,6 @@ bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 
 bool IsResult(std::string_view token) {
   return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
-}
-
-bool IsUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = byte < 0x80                    ? 1
-                               : byte >= 0xC2 && byte <= 0xDF ? 2
-                               : byte >= 0xE0 && byte <= 0xEF ? 3
-                               : byte >= 0xF0 && byte <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t k = 1; k < length; ++k)
-      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-    i += length;
-  }
-  return true;
 }
 
 // A text that is valid UTF-8 stays as it is; any other is taken for Latin-1,
@@ -61,7 +46,7 @@ class TPgnReader {
  public:
   explicit TPgnReader(std::streambuf& in) : FIn(in) {}
 
-  std::string Read(TPgnGame& out) {
+  TResult<TPgnGame> Read() {
     TPgnGame read;
     SkipByteOrderMark();
     bool seen = false;       // a tag, a move or a result: there is a game
@@ -98,18 +83,17 @@ class TPgnReader {
         const std::string_view move = WithoutMoveNumber(token);
         if (move.empty()) continue;
         if (!replaying) {
-          if (std::string error = SetUp(read); !error.empty()) return error;
+          if (TResult<void> setUp = SetUp(read); !setUp) return TFailure{setUp.Error()};
           replaying = true;
         }
-        if (std::string error = Replay(read.Game, move); !error.empty()) return error;
+        if (TResult<void> played = Replay(read.Game, move); !played) return TFailure{played.Error()};
       }
     }
-    if (!seen) return "no game found";
+    if (!seen) return TFailure{"no game found"};
     if (!replaying) {
-      if (std::string error = SetUp(read); !error.empty()) return error;
+      if (TResult<void> setUp = SetUp(read); !setUp) return TFailure{setUp.Error()};
     }
-    out = std::move(read);
-    return {};
+    return read;
   }
 
  private:
@@ -194,23 +178,22 @@ class TPgnReader {
   }
 
   // The position of the FEN tag, or the standard start.
-  static std::string SetUp(TPgnGame& game) {
+  static TResult<void> SetUp(TPgnGame& game) {
     const std::string fen = game.Tag("FEN");
     if (fen.empty() || game.Tag("SetUp") == "0") return {};
-    std::string error;
-    if (!game.Game.LoadFen(fen, &error)) return "the FEN tag \"" + fen + "\" is refused: " + error;
+    if (TResult<void> loaded = game.Game.LoadFen(fen); !loaded)
+      return TFailure{"the FEN tag \"" + Quoted(fen) + "\" is refused: " + loaded.Error()};
     return {};
   }
 
-  static std::string Replay(TGame& game, std::string_view text) {
-    const std::string refused = "move " + MoveLabel(game) + std::string(text) + ": ";
-    if (game.IsThreefoldRepetition()) return refused + "the game has already ended by threefold repetition";
+  static TResult<void> Replay(TGame& game, std::string_view text) {
+    const std::string refused = "move " + MoveLabel(game) + Quoted(text) + ": ";
     if (game.RecordFull())
-      return refused + "the game goes on past the " + std::to_string(TGameRecord::kMoves) +
-             " moves the game record holds";
-    TMove move;
-    if (std::string reason = ReadSan(game.Position(), text, move); !reason.empty()) return refused + reason;
-    if (!game.ExecuteMove(move)) return refused + "the rules refuse it";
+      return TFailure{refused + "the game goes on past the " + std::to_string(TGameRecord::kMoves) +
+                      " moves the game record holds"};
+    const TResult<TMove> move = ReadSan(game.Position(), text);
+    if (!move) return TFailure{refused + move.Error()};
+    if (!game.ExecuteMove(*move)) return TFailure{refused + "the rules refuse it"};
     return {};
   }
 
@@ -226,10 +209,10 @@ std::string TPgnGame::Tag(std::string_view name) const {
   return {};
 }
 
-std::string ReadPgn(std::istream& in, TPgnGame& game) {
+TResult<TPgnGame> ReadPgn(std::istream& in) {
   std::streambuf* buffer = in.rdbuf();
-  if (!buffer) return "nothing to read";
-  return TPgnReader(*buffer).Read(game);
+  if (!buffer) return TFailure{"nothing to read"};
+  return TPgnReader(*buffer).Read();
 }
 
 }  // namespace chess

@@ -46,11 +46,6 @@ class TMovetext {
   std::string FLine;
 };
 
-bool BareKings(const TPosition& position) {
-  return std::all_of(position.Board + A8, position.Board + H1 + 1,
-                     [](char c) { return c == kBlank || c == 'K' || c == 'k'; });
-}
-
 }  // namespace
 
 std::string PgnDate(int year, int month, int day) {
@@ -69,14 +64,16 @@ std::string PgnDateToday() {
 std::string ComputerPlayerName(int level) { return "Tavrenchi Chess level " + std::to_string(level); }
 
 std::string GameResult(const TGame& game) {
-  const TPosition end = game.LastPosition();
-  if (!HasLegalMove(end)) {
-    if (!KingAttacked(end.Board, end.WhiteToMove ? 'K' : 'k')) return "1/2-1/2";
-    return end.WhiteToMove ? "0-1" : "1-0";
+  const TGameOutcome outcome = game.FinalOutcome();
+  switch (outcome.End) {
+    case GameEnd::Checkmate:
+      return outcome.Winner == 1 ? "1-0" : "0-1";
+    case GameEnd::NotOver:
+    case GameEnd::RecordEnd:
+      return "*";
+    default:
+      return "1/2-1/2";
   }
-  const TGameRecord& record = game.Record();
-  if (record.IsRepeated(record.LastMove(), record.LastWhiteToMove()) || BareKings(end)) return "1/2-1/2";
-  return "*";
 }
 
 std::string WritePgn(const TGame& game, const TPgnTags& tags) {

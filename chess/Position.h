@@ -1,7 +1,8 @@
 #pragma once
 
-// A position: the placement, the side to move, the castling rights and the
-// en-passant square. The placement is laid out as the engine reads it.
+// A position: the placement, the side to move, the castling rights, the
+// en-passant square and the half-move clock. The placement is laid out as the
+// engine reads it.
 
 #include "chess/Castling.h"
 #include "chess/Move.h"
@@ -20,6 +21,8 @@ struct TPosition {
   bool WhiteToMove = true;
   CastleSet Castling = AllCastling;
   Square EnPassant = None;
+  // Half-moves since the last capture or pawn move.
+  int HalfMoveClock = 0;
 
   // The start position.
   TPosition();
@@ -37,5 +40,11 @@ struct TPosition {
   // record: a promotion gives the move's piece, or a queen.
   void Play(const TMove& move);
 };
+
+// The half-move clock after mover has moved, taking taken (a blank for none):
+// a capture or a pawn move starts it again.
+constexpr int NextHalfMoveClock(int clock, char mover, char taken) {
+  return taken != kBlank || UpperCase(mover) == 'P' ? 0 : clock + 1;
+}
 
 }  // namespace chess

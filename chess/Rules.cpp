@@ -172,9 +172,27 @@ bool HasLegalMove(const TPosition& position) {
   return false;
 }
 
-bool TGame::IsLegalMove(Square from, Square to) const {
-  return OnBoard(from) && OnBoard(to) && !IsThreefoldRepetition() && IsLegal(FPosition, from, to);
+Square EnPassantCapture(const TPosition& position) {
+  const Square s = position.EnPassant;
+  if (!TGame::IsEnPassantSquare(s)) return None;
+  const char pawn = position.WhiteToMove ? 'P' : 'p';
+  const int rank = position.WhiteToMove ? 5 : 4;
+  for (const int file : {FileOf(s) - 1, FileOf(s) + 1}) {
+    const Square from = SquareAt(file, rank);
+    if (from != None && position.Board[from] == pawn &&
+        EnPassantVictim(position.Board, pawn, from, s, s) != None && IsLegal(position, from, s))
+      return s;
+  }
+  return None;
 }
+
+bool SameRepetitionPosition(const TPosition& a, const TPosition& b) {
+  return std::equal(a.Board + A8, a.Board + H1 + 1, b.Board + A8) && a.WhiteToMove == b.WhiteToMove &&
+         UsableRights(a.Board, a.Castling) == UsableRights(b.Board, b.Castling) &&
+         EnPassantCapture(a) == EnPassantCapture(b);
+}
+
+bool TGame::IsLegalMove(Square from, Square to) const { return IsLegal(FPosition, from, to); }
 
 bool TGame::WhiteInCheckAfter(Square from, Square to) const {
   return KingAttackedAfter(FPosition, 'K', from, to);
@@ -184,6 +202,6 @@ bool TGame::BlackInCheckAfter(Square from, Square to) const {
   return KingAttackedAfter(FPosition, 'k', from, to);
 }
 
-bool TGame::HasLegalMove() const { return !IsThreefoldRepetition() && chess::HasLegalMove(FPosition); }
+bool TGame::HasLegalMove() const { return chess::HasLegalMove(FPosition); }
 
 }  // namespace chess

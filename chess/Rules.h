@@ -1,8 +1,9 @@
 #pragma once
 
 // The rules of a position: whether a move is legal, judged square by square
-// on demand, without a list of moves. The repetition test needs the game
-// record and is the game's (Game.h).
+// on demand, without a list of moves, and when two positions are the same for
+// the repetition rule. The repetition test needs the game record and is the
+// game's (Game.h).
 
 #include "chess/Position.h"
 
@@ -22,5 +23,13 @@ bool KingAttackedAfter(const TPosition& position, char king, Square from, Square
 bool KingAttacked(const char* board, char king);
 
 bool HasLegalMove(const TPosition& position);
+
+// The en-passant square when a pawn of the side to move may legally take
+// there, else None.
+Square EnPassantCapture(const TPosition& position);
+
+// The same position by the rules of chess: the same placement, side to move,
+// castling rights that can still be used, and en-passant capture.
+bool SameRepetitionPosition(const TPosition& a, const TPosition& b);
 
 }  // namespace chess

@@ -39,18 +39,17 @@ bool IsCastlingText(std::string_view text, bool& queenSide) {
   return true;
 }
 
-std::string ReadCastling(const TPosition& position, bool queenSide, TMove& move) {
+TResult<TMove> ReadCastling(const TPosition& position, bool queenSide) {
   for (const TCastling& castling : kCastlings) {
     const bool white = castling.King == 'K';
     if (white != position.WhiteToMove || (FileOf(castling.KingTo) < FileOf(castling.KingFrom)) != queenSide)
       continue;
     if (position.Board[castling.KingFrom] != castling.King ||
         !IsLegal(position, castling.KingFrom, castling.KingTo))
-      return "castling is not legal here";
-    move = {castling.KingFrom, castling.KingTo, 0};
-    return {};
+      break;
+    return TMove{castling.KingFrom, castling.KingTo, 0};
   }
-  return "castling is not legal here";
+  return TFailure{"castling is not legal here"};
 }
 
 }  // namespace
@@ -84,15 +83,15 @@ std::string WriteSan(const TPosition& position, const TMove& move) {
   return san;
 }
 
-std::string ReadSan(const TPosition& position, std::string_view text, TMove& move) {
+TResult<TMove> ReadSan(const TPosition& position, std::string_view text) {
   std::string_view san = text;
   while (!san.empty() && std::string_view("+#!?").find(san.back()) != std::string_view::npos)
     san.remove_suffix(1);
 
   bool queenSide = false;
-  if (IsCastlingText(san, queenSide)) return ReadCastling(position, queenSide, move);
+  if (IsCastlingText(san, queenSide)) return ReadCastling(position, queenSide);
 
-  const std::string unreadable = "not a move";
+  const TFailure unreadable{"not a move"};
   char promotion = 0;
   if (san.size() >= 3 && IsPromotionLetter(san.back()) &&
       (san[san.size() - 2] == '=' || (san[san.size() - 2] >= '1' && san[san.size() - 2] <= '8'))) {
@@ -129,17 +128,16 @@ std::string ReadSan(const TPosition& position, std::string_view text, TMove& mov
     if (piece && UpperCase(position.Board[from]) != piece) continue;
     if (IsLegal(position, from, to)) froms.push_back(from);
   }
-  if (froms.empty()) return "no legal move matches it";
+  if (froms.empty()) return TFailure{"no legal move matches it"};
   if (froms.size() > 1) {
     std::string choices;
     for (const Square from : froms) choices += (choices.empty() ? "" : " or ") + LongName({from, to, 0});
-    return "it is ambiguous: " + choices;
+    return TFailure{"it is ambiguous: " + choices};
   }
   const bool promotes = IsPromotion(position.Board[froms[0]], to);
-  if (promotes && !promotion) return "it names no piece for the pawn to become";
-  if (!promotes && promotion) return "it promotes, but moves no pawn to the last rank";
-  move = {froms[0], to, promotion};
-  return {};
+  if (promotes && !promotion) return TFailure{"it names no piece for the pawn to become"};
+  if (!promotes && promotion) return TFailure{"it promotes, but moves no pawn to the last rank"};
+  return TMove{froms[0], to, promotion};
 }
 
 }  // namespace chess

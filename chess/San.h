@@ -5,6 +5,7 @@
 
 #include "chess/Move.h"
 #include "chess/Position.h"
+#include "chess/Result.h"
 
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ std::string WriteSan(const TPosition& position, const TMove& move);
 
 // Reads a move of the side to move, with or without "+", "#", "!", "?" and
 // the "=" of a promotion; "0-0" for "O-O"; long forms such as "Ng1f3",
-// "e2e4", "e2-e4" or "e7e8q". Returns the empty text and sets move, or says
-// why the text is refused: unreadable, illegal or ambiguous.
-std::string ReadSan(const TPosition& position, std::string_view text, TMove& move);
+// "e2e4", "e2-e4" or "e7e8q". Refused, with the reason, when the text is
+// unreadable, illegal or ambiguous.
+TResult<TMove> ReadSan(const TPosition& position, std::string_view text);
 
 }  // namespace chess

@@ -84,8 +84,9 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   EXPECT_TRUE(game.messages.empty());
 
   std::ifstream file(chosen, std::ios::binary);
-  chess::TPgnGame read;
-  ASSERT_EQ(chess::ReadPgn(file, read), "");
+  const chess::TResult<chess::TPgnGame> saved = chess::ReadPgn(file);
+  ASSERT_EQ(saved.Error(), "");
+  const chess::TPgnGame& read = *saved;
   EXPECT_EQ(read.Tag("White"), "Player");
   EXPECT_EQ(read.Tag("Black"), "Tavrenchi Chess level 2");
   EXPECT_EQ(read.Tag("Result"), "*");
@@ -95,9 +96,9 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   // The clipboard gets the same game.
   game.window.FCopyGameAsPgnAction->trigger();
   std::istringstream copied(Clipboard());
-  chess::TPgnGame pasted;
-  ASSERT_EQ(chess::ReadPgn(copied, pasted), "");
-  EXPECT_EQ(pasted.Game.RecordedMoves(), read.Game.RecordedMoves());
+  const chess::TResult<chess::TPgnGame> pasted = chess::ReadPgn(copied);
+  ASSERT_EQ(pasted.Error(), "");
+  EXPECT_EQ(pasted->Game.RecordedMoves(), read.Game.RecordedMoves());
 }
 
 // The opened game replaces the board's: the list shows its moves, the board
@@ -127,6 +128,23 @@ TEST_F(GameFormats, PastedGameAndCopiedPosition) {
   EXPECT_EQ(game.List(), kGameList);
   game.window.FCopyPositionAsFenAction->trigger();
   EXPECT_EQ(Clipboard(), kAfterGame);
+}
+
+// A repetition nobody claimed ends no game: the game is read to its end and
+// play goes on from there. A game that ends on a third occurrence shows it,
+// and the board refuses moves there, as after any repetition.
+TEST_F(GameFormats, GamesGoOnPastAnUnclaimedRepetition) {
+  Paste("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *");
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List().size(), 9u);
+  EXPECT_EQ(game.board.Fen(), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 5");
+  EXPECT_TRUE(game.board.IsLegalMove(E7, E5));
+
+  Open(WriteFile("drawn.pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 1/2-1/2"));
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.List().size(), 8u);
+  EXPECT_TRUE(game.board.IsThreefoldRepetition());
+  EXPECT_FALSE(game.board.IsLegalMove(E2, E4));
 }
 
 // One message naming the file or the text and the reason; nothing changes.

@@ -154,9 +154,9 @@ TEST(UciPosition, AGameFromAPositionIsAskedByItsFenWithPromotionsNamed) {
 
 TEST(UciPosition, AnAnswerIsJudgedByTheRulesWithItsPromotionLetter) {
   const chess::TGame start;
-  chess::TPosition promotion;
-  int moveNumber = 1;
-  ASSERT_EQ(chess::ReadFen("r3k3/1P6/8/8/8/8/8/R3K2R w KQq - 0 1", promotion, moveNumber), "");
+  const chess::TResult<chess::TFen> read = chess::ReadFen("r3k3/1P6/8/8/8/8/8/R3K2R w KQq - 0 1");
+  ASSERT_TRUE(read) << read.Error();
+  const chess::TPosition& promotion = read->Position;
   struct TCase {
     const chess::TPosition& Position;
     const char* Move;
@@ -176,9 +176,9 @@ TEST(UciPosition, AnAnswerIsJudgedByTheRulesWithItsPromotionLetter) {
            {promotion, "e1e2", true},
            {promotion, "a8a1", false},
        }) {
-    chess::TMove move;
-    ASSERT_TRUE(chess::ReadLongName(c.Move, move)) << c.Move;
-    EXPECT_EQ(uci::IsLegalAnswer(c.Position, move), c.Legal) << c.Move;
+    const chess::TResult<chess::TMove> move = chess::ReadLongName(c.Move);
+    ASSERT_TRUE(move) << c.Move;
+    EXPECT_EQ(uci::IsLegalAnswer(c.Position, *move), c.Legal) << c.Move;
   }
 }
 

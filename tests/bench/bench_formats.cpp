@@ -88,9 +88,8 @@ void ReadSanOfAMove(benchmark::State& state) {
   for (const PositionMove& move : MovesOfTheLongGame())
     texts.emplace_back(move.Position, chess::WriteSan(move.Position, move.Move));
   std::size_t i = 0;
-  chess::TMove move;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(chess::ReadSan(texts[i].first, texts[i].second, move));
+    benchmark::DoNotOptimize(chess::ReadSan(texts[i].first, texts[i].second));
     i = (i + 1) % texts.size();
   }
 }
@@ -99,8 +98,8 @@ void ReadAndReplay200MoveGame(benchmark::State& state) {
   const std::string& pgn = LongGamePgn();
   for (auto _ : state) {
     std::istringstream in(pgn);
-    chess::TPgnGame game;
-    if (!chess::ReadPgn(in, game).empty() || game.Game.Record().HalfMoves() != 400) {
+    const chess::TResult<chess::TPgnGame> game = chess::ReadPgn(in);
+    if (!game || game->Game.Record().HalfMoves() != 400) {
       state.SkipWithError("the game was not read back");
       return;
     }
@@ -142,8 +141,8 @@ void FirstGameOf50MBFile(benchmark::State& state) {
   const long before = PeakResidentKiloBytes();
   for (auto _ : state) {
     std::ifstream in(path, std::ios::binary);
-    chess::TPgnGame game;
-    if (!chess::ReadPgn(in, game).empty() || game.Game.Record().HalfMoves() != 400) {
+    const chess::TResult<chess::TPgnGame> game = chess::ReadPgn(in);
+    if (!game || game->Game.Record().HalfMoves() != 400) {
       state.SkipWithError("the first game was not read");
       return;
     }

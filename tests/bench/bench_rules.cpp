@@ -17,7 +17,7 @@ constexpr const char* kMiddlegame = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PP
 // A legal bishop move that runs every test, king safety included.
 void IsLegalMoveOneMove(benchmark::State& state) {
   TChessBrd board;
-  board.LoadFen(kMiddlegame);
+  if (!board.LoadFen(kMiddlegame)) return state.SkipWithError("the position was refused");
   for (auto _ : state) benchmark::DoNotOptimize(board.IsLegalMove(E2, A6));
 }
 
@@ -38,7 +38,7 @@ void TimeEveryTargetOfWhitesPieces(benchmark::State& state, const TChessBrd& boa
 
 void IsLegalMoveAllTargets(benchmark::State& state) {
   TChessBrd board;
-  board.LoadFen(kMiddlegame);
+  if (!board.LoadFen(kMiddlegame)) return state.SkipWithError("the position was refused");
   TimeEveryTargetOfWhitesPieces(state, board);
 }
 

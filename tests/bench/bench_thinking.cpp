@@ -61,7 +61,7 @@ void HandOffRoundTrip() {
 void StopThinkingLatency(const char* what, const std::string& fen) {
   TChessBrd board;
   board.SetAnimateMoves(false);
-  board.LoadFen(fen);
+  if (!board.LoadFen(fen)) return;
   board.SetSearchDepth(8);
   std::vector<double> samples;
   for (int i = 0; i < 100; ++i) {

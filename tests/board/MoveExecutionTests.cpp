@@ -36,22 +36,22 @@ const EventCase kEventCases[] = {
      "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 1",
      "e1g1",
      {"LegalMove e1g1", "Castle e1g1", "Paint"},
-     "4k3/8/8/8/8/8/8/R4RK1 b - - 0 1"},
+     "4k3/8/8/8/8/8/8/R4RK1 b - - 1 1"},
     {"queen-side castling",
      "r3k3/8/8/8/8/8/8/4K3 b q - 0 1",
      "e8c8",
      {"LegalMove e8c8", "Castle e8c8", "Paint"},
-     "2kr4/8/8/8/8/8/8/4K3 w - - 0 2"},
+     "2kr4/8/8/8/8/8/8/4K3 w - - 1 2"},
     {"the castling rook gives check",
      "5k2/8/8/8/8/8/8/4K2R w K - 0 1",
      "e1g1",
      {"LegalMove e1g1", "Castle e1g1", "Check e1g1", "Paint"},
-     "5k2/8/8/8/8/8/8/5RK1 b - - 0 1"},
+     "5k2/8/8/8/8/8/8/5RK1 b - - 1 1"},
     {"the castling rook mates",
      "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - 0 1",
      "e1g1",
      {"LegalMove e1g1", "Castle e1g1", "Check e1g1", "Mate e1g1", "Paint"},
-     "4rkr1/4p1p1/8/8/8/8/8/5RK1 b - - 0 1"},
+     "4rkr1/4p1p1/8/8/8/8/8/5RK1 b - - 1 1"},
     {"en passant uncovers check",
      "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1",
      "e5d6",
@@ -76,27 +76,27 @@ const EventCase kEventCases[] = {
      "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 2",
      "d8h4",
      {"LegalMove d8h4", "Check d8h4", "Mate d8h4", "Paint"},
-     "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 2"},
+     "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 2"},
     {"stalemate is a draw",
      "7k/8/5QK1/8/8/8/8/8 w - - 0 1",
      "f6f7",
      {"LegalMove f6f7", "StaleMate f6f7", "Draw", "Paint"},
-     "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"},
+     "7k/5Q2/6K1/8/8/8/8/8 b - - 1 1"},
     {"king and bishop cannot mate",
      "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",
      "c1d2",
      {"LegalMove c1d2", "NoMatingMaterial", "Draw", "Paint"},
-     "4k3/8/8/8/8/8/3B4/4K3 b - - 0 1"},
+     "4k3/8/8/8/8/8/3B4/4K3 b - - 1 1"},
     {"king, bishop and knight can",
      "4k3/8/8/8/8/8/8/1NB1K3 w - - 0 1",
      "c1d2",
      {"LegalMove c1d2", "Paint"},
-     "4k3/8/8/8/8/8/3B4/1N2K3 b - - 0 1"},
+     "4k3/8/8/8/8/8/3B4/1N2K3 b - - 1 1"},
     {"king and two knights cannot",
      "4k3/8/8/8/8/8/8/1N2KN2 w - - 0 1",
      "b1c3",
      {"LegalMove b1c3", "NoMatingMaterial", "Draw", "Paint"},
-     "4k3/8/8/8/8/2N5/8/4KN2 b - - 0 1"},
+     "4k3/8/8/8/8/2N5/8/4KN2 b - - 1 1"},
     {"taking the last pawn",
      "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
      "e1d2",
@@ -106,7 +106,7 @@ const EventCase kEventCases[] = {
      "k7/2K5/8/4N3/8/8/8/8 w - - 0 1",
      "e5c6",
      {"LegalMove e5c6", "StaleMate e5c6", "NoMatingMaterial", "Draw", "Paint"},
-     "k7/2K5/2N5/8/8/8/8/8 b - - 0 1"},
+     "k7/2K5/2N5/8/8/8/8/8 b - - 1 1"},
 };
 
 class MoveEvents : public testing::TestWithParam<EventCase> {};
@@ -191,12 +191,12 @@ TEST(MoveExecution, NoCastlingWithARookThatCameLater) {
   PlayAll(board, {"g7h8", "h5h8", "e1d1"});
   EXPECT_FALSE(board.IsLegalMove(E8, G8));
   EXPECT_FALSE(board.UserMove(E8, G8));
-  EXPECT_EQ(board.Fen(), "4k2r/8/8/8/8/8/8/3K4 b - - 0 2");
+  EXPECT_EQ(board.Fen(), "4k2r/8/8/8/8/8/8/3K4 b - - 1 2");
 }
 
 std::string PlacementOf(const std::string& fen) {
   TChessBrd board;
-  board.LoadFen(fen + " w - - 0 1");
+  EXPECT_TRUE(board.LoadFen(fen + " w - - 0 1")) << fen;
   return board.Position();
 }
 
@@ -296,6 +296,26 @@ TEST(GameEnd, TheThirdOccurrenceIsAnnouncedOnceAndEndsTheGame) {
   EXPECT_TRUE(log.Lines.empty());
 }
 
+// The board refuses every move once the shown position has occurred three
+// times, until another recorded position is shown.
+TEST(GameEnd, TheThirdOccurrenceEndsAllMoves) {
+  TChessBrd board;
+  PlayAll(board, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  PlayAll(board, {"f6g8"});
+  EXPECT_TRUE(board.IsThreefoldRepetition());
+  EXPECT_FALSE(board.HasLegalMove());
+  EXPECT_FALSE(board.IsLegalMove(E2, E4));
+  EXPECT_FALSE(Play(board, "e2e4"));
+  EXPECT_FALSE(board.UserMove(E2, E4));
+
+  board.SetPosition("init");
+  EXPECT_FALSE(board.IsLegalMove(E2, E4)) << "the test reads the record, not the game";
+  ASSERT_TRUE(board.UndoMove());
+  EXPECT_FALSE(board.IsThreefoldRepetition());
+  EXPECT_TRUE(board.IsLegalMove(F6, G8));
+}
+
 TEST(GameEnd, LackOfMaterialIsAnnouncedAfterEveryMove) {
   TChessBrd board;
   LoadFen(board, "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1");
@@ -370,8 +390,8 @@ void ExpectWhole(TChessBrd& board) {
   ASSERT_EQ(position.size(), 64u);
   for (const char c : position) EXPECT_NE(std::string(" PNBRQKpnbrqk").find(c), std::string::npos) << int(c);
   TChessBrd copy;
-  std::string error;
-  EXPECT_TRUE(copy.LoadFen(board.Fen(), &error)) << board.Fen() << ": " << error;
+  const chess::TResult<void> loaded = copy.LoadFen(board.Fen());
+  EXPECT_TRUE(loaded) << board.Fen() << ": " << loaded.Error();
   std::vector<std::string> list;
   board.GetMoveList(list);
   EXPECT_LE(list.size(), 511u);
@@ -420,7 +440,7 @@ TEST(Reentrancy, HandlersThatCallBackLeaveTheBoardWhole) {
        {"b7b8"},
        [](TChessBrd& b) {
          b.OnPromotion = [&b](TObject*, Square, Square, char& piece) {
-           b.LoadFen("8/8/8/8/8/8/8/8 b - - 0 1");
+           EXPECT_TRUE(b.LoadFen("8/8/8/8/8/8/8/8 b - - 0 1"));
            piece = '\0';
          };
        }},

@@ -81,7 +81,7 @@ TEST(ToolPlay, PrintsEachEventAndTheFinalFen) {
       "LegalMove e1g1",
       "Castle e1g1",
       "Paint",
-      "1N6/8/3k4/8/8/8/8/5RK1 b - - 0 3",
+      "1N6/8/3k4/8/8/8/8/5RK1 b - - 1 3",
   };
   EXPECT_EQ(Lines(run.Out), expected);
 }
@@ -89,10 +89,10 @@ TEST(ToolPlay, PrintsEachEventAndTheFinalFen) {
 TEST(ToolPlay, AnnouncesMateAndDraws) {
   ToolRun run = RunTool({"play", "7k/8/5QK1/8/8/8/8/8 w - - 0 1", "f6f7"});
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove f6f7", "StaleMate f6f7", "Draw", "Paint",
-                                                      "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}));
+                                                      "7k/5Q2/6K1/8/8/8/8/8 b - - 1 1"}));
   run = RunTool({"play", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", "a1a8"});
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove a1a8", "Check a1a8", "Mate a1a8", "Paint",
-                                                      "R5k1/8/6K1/8/8/8/8/8 b - - 0 1"}));
+                                                      "R5k1/8/6K1/8/8/8/8/8 b - - 1 1"}));
 }
 
 // A move without a letter promotes to a queen, whatever letter an earlier move gave.

@@ -47,8 +47,8 @@ void PlayAll(Game& game, const std::vector<std::string>& moves) {
 
 template <class Game>
 void LoadFen(Game& game, const std::string& fen) {
-  std::string error;
-  ASSERT_TRUE(game.LoadFen(fen, &error)) << fen << ": " << error;
+  const chess::TResult<void> loaded = game.LoadFen(fen);
+  ASSERT_TRUE(loaded) << fen << ": " << loaded.Error();
 }
 
 // Records every step of executed moves that announces something, one line
@@ -99,11 +99,11 @@ inline std::string ChooseMove(const chess::TGame& game, const std::set<std::stri
 }
 
 // A game of such moves from fen, a promotion to a piece chosen at random,
-// until the side to move has no move (mate, stalemate, a threefold
-// repetition) or maxHalfMoves have been played.
+// until the side to move has no move (mate, stalemate) or maxHalfMoves have
+// been played; a repetition ends nothing here.
 inline chess::TGame RandomGame(const std::string& fen, unsigned seed, int maxHalfMoves) {
   chess::TGame game;
-  game.LoadFen(fen);
+  EXPECT_TRUE(game.LoadFen(fen)) << fen;
   std::mt19937 random(seed);
   for (int ply = 0; ply < maxHalfMoves; ++ply) {
     const std::vector<std::string> legal = LegalMoves(game);

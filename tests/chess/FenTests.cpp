@@ -1,6 +1,7 @@
 // FEN reading and writing.
 
 #include "chess/ChessTesting.h"
+#include "chess/Fen.h"
 
 namespace {
 
@@ -47,7 +48,35 @@ TEST(Fen, AcceptsMissingClocksAndExtraBlanks) {
   LoadFen(game, "  4k3/8/8/8/8/8/8/4K3   b  -  -  ");
   EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
   LoadFen(game, "4k3/8/8/8/8/8/8/4K3 w - - 7");
-  EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+  EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 7 1") << "the half-move clock is kept";
+}
+
+// Captures and pawn moves start the half-move clock again, every other move
+// advances it; going back in the record shows each position's own clock.
+TEST(Fen, TheHalfMoveClockCarriesOn) {
+  chess::TGame game;
+  LoadFen(game, "r3k3/8/8/8/3p4/8/4P3/R3K3 w Qq - 7 20");
+  const struct {
+    const char* Move;
+    int Clock;
+  } steps[] = {{"a1a2", 8}, {"e8d8", 9}, {"e2e4", 0}, {"d4e3", 0}, {"a2a3", 1},
+               {"a8a3", 0}, {"e1f1", 1}, {"e3e2", 0}, {"f1e2", 0}, {"d8d7", 1}};  // d4e3 takes en passant
+  std::vector<std::string> fens = {game.Fen()};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(Play(game, step.Move)) << step.Move << " in " << game.Fen();
+    EXPECT_EQ(game.HalfMoveClock(), step.Clock) << step.Move;
+    fens.push_back(game.Fen());
+  }
+  EXPECT_EQ(fens[1], "r3k3/8/8/8/3p4/8/R3P3/4K3 b q - 8 1");
+  for (std::size_t i = fens.size() - 1; i-- > 0;) {
+    ASSERT_TRUE(game.UndoMove());
+    EXPECT_EQ(game.Fen(), fens[i]);
+  }
+  chess::TPosition played = game.Position();
+  for (const auto& step : steps) {
+    played.Play({Sq(std::string(step.Move).substr(0, 2)), Sq(std::string(step.Move).substr(2, 2)), 0});
+    EXPECT_EQ(played.HalfMoveClock, step.Clock) << "made whole: " << step.Move;
+  }
 }
 
 TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
@@ -70,13 +99,13 @@ TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
 TEST(Fen, WritesTheMoveNumberAndOnlyUsableRightsAndSquares) {
   chess::TGame game;
   PlayAll(game, {"e2e4", "e7e5", "g1f3"});
-  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2");
+  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
   game.SetEnPassant(E6);
-  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 2")
+  EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2")
       << "no double step can have passed over e6 with Black to move";
   game.SetPlacement("rnbqkbn pppp ppp" + std::string(48, ' '));
   EXPECT_EQ(game.CastlingAllowed(), AllCastling);
-  EXPECT_EQ(game.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 0 2");
+  EXPECT_EQ(game.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 1 2");
 }
 
 TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
@@ -115,12 +144,12 @@ TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
     chess::TGame game;
     PlayAll(game, {"e2e4", "e7e5"});
     const std::string fen = game.Fen();
-    std::string error;
-    EXPECT_FALSE(game.LoadFen(c.Fen, &error)) << c.Fen;
-    EXPECT_NE(error.find(c.Says), std::string::npos) << c.Fen << " gave: " << error;
+    const chess::TResult<void> loaded = game.LoadFen(c.Fen);
+    EXPECT_FALSE(loaded) << c.Fen;
+    EXPECT_NE(loaded.Error().find(c.Says), std::string::npos) << c.Fen << " gave: " << loaded.Error();
     EXPECT_EQ(game.Fen(), fen) << c.Fen;
     EXPECT_TRUE(game.UndoMove()) << "the record is kept";
-    EXPECT_FALSE(game.LoadFen(c.Fen)) << "the reason is optional";
+    EXPECT_FALSE(chess::ReadFen(c.Fen)) << "the reader alone refuses it too";
   }
 }
 

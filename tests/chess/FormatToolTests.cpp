@@ -1,6 +1,7 @@
 // tavrenchi-tool san, pgn and topgn, run as other tools and tests run them.
 
 #include "chess/ChessTesting.h"
+#include "chess/MessageText.h"
 #include "chess/Subprocess.h"
 
 #include <regex>
@@ -38,7 +39,7 @@ TEST(ToolPgn, PrintsTheMovesAndTheFinalFen) {
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{
                                 "e2e4 e7e5 g1f3 b8c6 f1b5 a7a6 e1g1",
-                                "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 0 4",
+                                "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 1 4",
                             }));
   EXPECT_EQ(run.Err, "");
 }
@@ -70,7 +71,7 @@ TEST(ToolTopgn, WritesAGameThatReadsBack) {
   const ProcessRun back = Tool({"pgn", "-"}, run.Out);
   EXPECT_EQ(Lines(back.Out), (std::vector<std::string>{
                                  "f2f3 e7e5 g2g4 d8h4",
-                                 "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 3",
+                                 "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3",
                              }));
 }
 
@@ -116,6 +117,65 @@ TEST(ToolFormats, BadInputIsOneLineAndExitCode2) {
     EXPECT_EQ(err[0].rfind("tavrenchi-tool: ", 0), 0u) << shown << ": " << run.Err;
     EXPECT_NE(err[0].find(c.Says), std::string::npos) << shown << ": " << run.Err;
   }
+}
+
+// The whole message, however the input is made: a NUL byte, control bytes
+// and bytes outside UTF-8 shown as \xNN, a long token quoted short.
+TEST(ToolFormats, ErrorsQuoteTheInputWholeAndPrintable) {
+  const std::string token(1 << 20, 'a');
+  const struct Case {
+    std::string Input;
+    std::string Err;
+  } cases[] = {
+      {std::string("1. e4 e5 2. Nf\0x3 *", 19), "move 2. Nf\\x00x3: not a move"},
+      {"1. e4 \x01\x7F\xFF\xC3\xA9 *", "move 1... \\x01\\x7F\\xFF\xC3\xA9: not a move"},
+      {"1. " + token + " *", "move 1. " + std::string(chess::kQuotedLength, 'a') + "\u2026: not a move"},
+      {"[FEN \"" + token + "\"]\n\n*",
+       "the FEN tag \"" + std::string(chess::kQuotedLength, 'a') + "\u2026\" is refused"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run = Tool({"pgn", "-"}, c.Input);
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err.rfind("tavrenchi-tool: " + c.Err, 0), 0u) << run.Err.substr(0, 200);
+    EXPECT_LT(run.Err.size(), 400u);
+    EXPECT_EQ(Lines(run.Err).size(), 1u);
+  }
+}
+
+// A placement seen again with the other side to move, or without the
+// castling rights it had, is no repetition; the same position is.
+TEST(ToolPlay, OnlyTheSamePositionRepeats) {
+  const struct Case {
+    std::vector<std::string> Args;
+    bool Repeated;
+  } cases[] = {
+      {{"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", "a1a3", "e8d8", "a3a2", "d8e8", "a2a1", "e8d8", "a1a2", "d8e8",
+        "a2a1"},
+       false},
+      {{"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", "e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1",
+        "e7e8"},
+       false},
+      {{kStart, "g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.Args;
+    args.insert(args.begin(), "play");
+    const ProcessRun run = Tool(args);
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    const std::vector<std::string> lines = Lines(run.Out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "ThreefoldPosition"), c.Repeated ? 1 : 0) << c.Args[0];
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Draw"), c.Repeated ? 1 : 0) << c.Args[0];
+  }
+}
+
+// Games that went on after a repetition nobody claimed are read to their end.
+TEST(ToolPgn, ReadsOnPastAnUnclaimedRepetition) {
+  const ProcessRun run = Tool({"pgn", "-"}, "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *");
+  EXPECT_EQ(run.ExitCode, 0) << run.Err;
+  EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{
+                                "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8 e2e4",
+                                "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 5",
+                            }));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline std::string PlacementField(const std::string& fen) { return fen.substr(0,
 template <class Game>
 std::vector<std::pair<Square, Square>> PlayLongGame(Game& game, int lastMove = 256,
                                                     bool lastWhiteToMove = false) {
-  game.LoadFen(kLongGameFen);
+  if (!game.LoadFen(kLongGameFen)) return {};
   std::mt19937 random(2024);
   std::map<std::string, int> seen{{PlacementField(game.Fen()), 1}};
   std::vector<std::pair<Square, Square>> played;

@@ -2,15 +2,20 @@
 // Debian's stockfish for the legal moves, check, mate and stalemate of
 // positions reached by seeded random play.
 //
+// Whole games are judged move by move: the position, its half-move clock,
+// the legal moves, and the events; a threefold repetition is counted on
+// stockfish's own positions.
+//
 // Intended differences, which these tests allow for and nothing else:
-// - once a placement has occurred three times the game refuses every move
-//   (repetition here compares placements only);
-// - there is no fifty-move rule here (stockfish's move lists ignore it too);
+// - the games stop at a threefold repetition, as the board does, though the
+//   library would go on;
+// - there is no fifty-move rule in the move lists (stockfish's ignore it too);
 // - lack of mating material is the game's own rule (both sides' weights,
 //   pawn, rook and queen 5, bishop 3, knight 2, below 5), checked here by
 //   counting, as stockfish has no such notion.
 
 #include "chess/ChessTesting.h"
+#include "chess/Fen.h"
 #include "chess/SpecialMoves.h"
 #include "chess/Stockfish.h"
 
@@ -18,6 +23,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -98,11 +104,34 @@ std::set<std::string> MoveSet(const chess::TGame& game) {
   return {moves.begin(), moves.end()};
 }
 
-// The first three FEN fields: placement, side to move, castling rights.
-std::string PlacementSideRights(const std::string& fen) {
-  std::size_t end = 0;
-  for (int field = 0; field < 3; ++field) end = fen.find(' ', end + 1);
-  return fen.substr(0, end);
+std::vector<std::string> FenFields(const std::string& fen) {
+  std::vector<std::string> fields;
+  std::istringstream in(fen);
+  for (std::string field; in >> field;) fields.push_back(field);
+  return fields;
+}
+
+// Placement, side to move, castling rights and half-move clock: the FEN
+// fields that both programs write alike.
+std::string PlacementSideRightsClock(const std::string& fen) {
+  const std::vector<std::string> fields = FenFields(fen);
+  return fields.size() < 5 ? fen : fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[4];
+}
+
+// A position as the repetition rule tells positions apart, from stockfish's
+// FEN and legal moves: placement, side to move, castling rights, and the
+// en-passant square only when a pawn may take there.
+std::string RepetitionKey(const Stockfish::Verdict& verdict) {
+  const std::vector<std::string> fields = FenFields(verdict.Fen);
+  if (fields.size() < 4) return verdict.Fen;
+  std::string key = fields[0] + " " + fields[1] + " " + fields[2];
+  const Square passed = chess::ReadSquare(fields[3]);
+  const chess::TResult<chess::TFen> position = chess::ReadFen(verdict.Fen);
+  for (const std::string& move : verdict.Moves)
+    if (passed != None && position && Sq(move.substr(2, 2)) == passed &&
+        chess::UpperCase(position->Position.Board[Sq(move.substr(0, 2))]) == 'P')
+      return key + " " + fields[3];
+  return key;
 }
 
 TEST_F(AgainstStockfish, AcceptsTheSameMovesInThousandsOfPositions) {
@@ -162,15 +191,13 @@ struct RandomGame {
 };
 
 // Plays the opening moves, then random moves through ExecuteMove until the
-// game has none to offer, the third occurrence of a placement, or the end of
-// the record.
+// game has none to offer, a threefold repetition, or the end of the record.
 RandomGame PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCases[0].Fen,
                           const std::vector<std::string>& opening = {}) {
   chess::TGame game;
   LoadFen(game, startFen);
   MoveLog log;
   std::mt19937 random(seed);
-  std::map<std::string, int> occurrences{{game.Placement(), 1}};
   RandomGame played{game.Fen(), {}, {}};
   while (true) {
     const std::set<std::string> moves = MoveSet(game);
@@ -194,10 +221,9 @@ RandomGame PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCas
     move.FenAfter = game.Fen();
     move.PlacementAfter = game.Placement();
     played.Moves.push_back(move);
-    if (++occurrences[game.Placement()] == 3) {
+    if (game.IsThreefoldRepetition()) {
       played.EndedByRepetition = true;
-      EXPECT_FALSE(game.HasLegalMove());
-      EXPECT_TRUE(LegalMoves(game).empty());
+      played.MoveSets.push_back(MoveSet(game));
       return played;
     }
   }
@@ -247,17 +273,17 @@ void CheckGame(Stockfish& engine, const RandomGame& game) {
   const std::vector<Stockfish::Verdict> verdicts = engine.Judge(queries);
 
   ASSERT_EQ(game.MoveSets.front(), verdicts.front().Moves) << game.StartFen;
+  std::map<std::string, int> occurrences{{RepetitionKey(verdicts.front()), 1}};
   for (std::size_t i = 0; i < game.Moves.size(); ++i) {
     const PlayedMove& move = game.Moves[i];
     const Stockfish::Verdict& after = verdicts[i + 1];
     const bool last = i + 1 == game.Moves.size();
-    ASSERT_EQ(PlacementSideRights(move.FenAfter), PlacementSideRights(after.Fen))
+    ASSERT_EQ(PlacementSideRightsClock(move.FenAfter), PlacementSideRightsClock(after.Fen))
         << move.Name << " in " << move.FenBefore;
-    const bool repeated = last && game.EndedByRepetition;
+    const bool repeated = ++occurrences[RepetitionKey(after)] >= 3;
+    ASSERT_EQ(repeated, last && game.EndedByRepetition) << move.Name << " in " << move.FenBefore;
     ASSERT_EQ(move.Events, ExpectedEvents(move, after, repeated)) << move.Name << " in " << move.FenBefore;
-    if (!repeated) {
-      ASSERT_EQ(game.MoveSets[i + 1], after.Moves) << move.FenAfter;
-    }
+    ASSERT_EQ(game.MoveSets[i + 1], after.Moves) << move.FenAfter;
   }
 }
 
@@ -286,6 +312,33 @@ TEST_F(AgainstStockfish, CornerCapturesEndTheirRights) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
       SCOPED_TRACE(std::string(line.Fen) + ", game " + std::to_string(seed));
       CheckGame(*Engine, PlayRandomGame(seed, line.Fen, line.Opening));
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+// Placements that come back with the other side to move, without the
+// castling rights they had, or without the en-passant capture they had, are
+// no repetition: the games go on until stockfish's positions repeat.
+TEST_F(AgainstStockfish, PlacementsRepeatedWithAnotherSideRightsOrCaptureAreNoRepetition) {
+  const struct {
+    const char* Fen;
+    std::vector<std::string> Opening;
+  } lines[] = {
+      {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
+       {"a1a3", "e8d8", "a3a2", "d8e8", "a2a1", "e8d8", "a1a2", "d8e8", "a2a1"}},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+       {"e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1", "e7e8"}},
+      {"4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+       {"e2e4", "e8e7", "e1e2", "e7e8", "e2e1", "e8e7", "e1e2", "e7e8", "e2e1"}},
+      {"r3k3/8/8/8/8/8/8/4K3 w q - 0 1", {"e1d1", "e8d8", "d1e1", "d8e8", "e1d1", "a8b8", "d1e1", "b8a8"}},
+  };
+  for (const auto& line : lines) {
+    for (unsigned seed = 1; seed <= 5; ++seed) {
+      SCOPED_TRACE(std::string(line.Fen) + ", game " + std::to_string(seed));
+      const RandomGame game = PlayRandomGame(seed, line.Fen, line.Opening);
+      ASSERT_GT(game.Moves.size(), line.Opening.size()) << "the opening ended no game";
+      CheckGame(*Engine, game);
       if (HasFatalFailure()) return;
     }
   }

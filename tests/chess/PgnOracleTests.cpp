@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -56,7 +57,7 @@ std::string LongMoves(const chess::TGame& game) {
 
 std::string SanMoves(const chess::TGame& game) {
   chess::TGame replay;
-  replay.LoadFen(chess::WriteFen(game.FirstPosition(), 1));
+  EXPECT_TRUE(replay.LoadFen(chess::WriteFen(game.FirstPosition(), 1)));
   std::string moves;
   for (const chess::TMove& move : game.RecordedMoves()) {
     moves += (moves.empty() ? "" : " ") + chess::WriteSan(replay.Position(), move);
@@ -154,8 +155,9 @@ TEST_F(AgainstPgnExtract, ItsPgnReadsBackToTheSameGames) {
   std::unique_ptr<Stockfish> engine = Stockfish::Start();
   for (std::size_t i = 0; i < Games.size(); ++i) {
     SCOPED_TRACE("game " + std::to_string(i + 1));
-    chess::TPgnGame read;
-    ASSERT_EQ(chess::ReadPgn(in, read), "");
+    const chess::TResult<chess::TPgnGame> pgn = chess::ReadPgn(in);
+    ASSERT_EQ(pgn.Error(), "");
+    const chess::TPgnGame& read = *pgn;
     ASSERT_EQ(LongMoves(read.Game), LongMoves(Games[i]));
     if (!engine) continue;
 
@@ -169,7 +171,7 @@ TEST_F(AgainstPgnExtract, ItsPgnReadsBackToTheSameGames) {
     const std::vector<Stockfish::Verdict> verdicts = engine->Judge(queries);
     const std::vector<chess::TMove> moves = read.Game.RecordedMoves();
     chess::TGame replay;
-    replay.LoadFen(startFen);
+    ASSERT_TRUE(replay.LoadFen(startFen));
     for (std::size_t ply = 0; ply < moves.size(); ++ply) {
       const std::string san = chess::WriteSan(replay.Position(), moves[ply]);
       ASSERT_TRUE(replay.ExecuteMove(moves[ply]));
@@ -184,6 +186,45 @@ TEST_F(AgainstPgnExtract, ItsPgnReadsBackToTheSameGames) {
     }
   }
   if (!engine) GTEST_SKIP() << "stockfish is not installed (test.sh installs it); positions not judged";
+}
+
+// The games of a PGN text, each from its Event tag.
+std::vector<std::string> SplitAtEventTags(const std::string& text) {
+  std::vector<std::string> games;
+  for (std::size_t start = text.find("[Event "); start != std::string::npos;) {
+    const std::size_t next = text.find("\n[Event ", start);
+    games.push_back(text.substr(start, next == std::string::npos ? std::string::npos : next + 1 - start));
+    start = next == std::string::npos ? next : next + 1;
+  }
+  return games;
+}
+
+// The project's own games against stockfish, some of which go on past a
+// repetition nobody claimed: the tool reads each to its end, with the moves
+// pgn-extract finds.
+TEST_F(AgainstPgnExtract, TheToolReadsEveryGameOfTheStrengthRuns) {
+  const char* gzip = access("/usr/bin/gzip", X_OK) == 0 ? "/usr/bin/gzip" : "/bin/gzip";
+  std::vector<std::string> options = kBareMoves;
+  options.insert(options.end(), {"--nochecks", "-Wlalg"});
+  std::size_t games = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(TAVRENCHI_SOURCE_DIR "/docs/strength")) {
+    const std::string path = entry.path().string();
+    if (!path.ends_with(".pgn.gz")) continue;
+    const ProcessRun unzipped = RunProcess({gzip, "-dc", path});
+    ASSERT_EQ(unzipped.ExitCode, 0) << path << ": " << unzipped.Err;
+    const std::vector<std::string> expected = NonEmptyLines(PgnExtract(unzipped.Out, options));
+    const std::vector<std::string> texts = SplitAtEventTags(unzipped.Out);
+    ASSERT_EQ(texts.size(), expected.size()) << path;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const ProcessRun run = RunProcess({TAVRENCHI_TOOL, "pgn", "-"}, texts[i]);
+      ASSERT_EQ(run.ExitCode, 0) << path << ", game " << i + 1 << ": " << run.Err;
+      const std::vector<std::string> lines = Lines(run.Out);
+      ASSERT_EQ(lines.size(), 2u) << path << ", game " << i + 1;
+      EXPECT_EQ(lines[0], Lower(expected[i])) << path << ", game " << i + 1;
+    }
+    games += texts.size();
+  }
+  EXPECT_EQ(games, 540u);
 }
 
 }  // namespace

@@ -22,18 +22,17 @@ std::string MovesOf(const chess::TGame& game) {
 // Reads the first game of text, which must be accepted.
 chess::TPgnGame Read(const std::string& text) {
   std::istringstream in(text);
-  chess::TPgnGame game;
-  const std::string error = chess::ReadPgn(in, game);
-  EXPECT_EQ(error, "") << text;
-  return game;
+  chess::TResult<chess::TPgnGame> game = chess::ReadPgn(in);
+  EXPECT_EQ(game.Error(), "") << text;
+  return game ? std::move(*game) : chess::TPgnGame();
 }
 
 chess::TGame Played(const std::string& fen, const std::vector<std::string>& moves) {
   chess::TGame game;
   EXPECT_TRUE(game.LoadFen(fen)) << fen;
   for (const std::string& name : moves) {
-    chess::TMove move;
-    EXPECT_TRUE(chess::ReadLongName(name, move) && game.ExecuteMove(move)) << name << " in " << game.Fen();
+    const chess::TResult<chess::TMove> move = chess::ReadLongName(name);
+    EXPECT_TRUE(move && game.ExecuteMove(*move)) << name << " in " << game.Fen();
   }
   return game;
 }
@@ -72,7 +71,7 @@ TEST(PgnWriting, AGameFromElsewhereCarriesItsFenAndNumbers) {
             "[Black \"?\"]\n"
             "[Result \"*\"]\n"
             "[SetUp \"1\"]\n"
-            "[FEN \"4k3/1P6/8/8/8/8/8/4K3 b - - 0 40\"]\n"
+            "[FEN \"4k3/1P6/8/8/8/8/8/4K3 b - - 3 40\"]\n"
             "\n"
             "40... Kd7 41. b8=Q Ke6 *\n");
   const chess::TPgnGame read = Read(pgn);
@@ -114,7 +113,9 @@ TEST(PgnWriting, TheRealResult) {
        {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
        "1/2-1/2"},
       {"bare kings", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", {"e1d2"}, "1/2-1/2"},
-      {"a bishop left goes on", "4k3/8/8/8/8/8/3p4/2B1K3 w - - 0 1", {"c1d2"}, "*"},
+      {"a bishop alone cannot mate", "4k3/8/8/8/8/8/3p4/2B1K3 w - - 0 1", {"c1d2"}, "1/2-1/2"},
+      {"a bishop and a pawn go on", "4k3/p7/8/8/8/8/3p4/2B1K3 w - - 0 1", {"c1d2"}, "*"},
+      {"the fifty-move rule", "4k3/8/8/8/8/8/8/R3K3 w - - 99 80", {"a1a2"}, "1/2-1/2"},
       {"the game goes on", kStartFen, {"e2e4"}, "*"},
       {"no move yet", kStartFen, {}, "*"},
   };
@@ -229,7 +230,7 @@ TEST(PgnReading, TheFenTagSetsTheStartAndTheNumbers) {
   const chess::TPgnGame read =
       Read("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b Q - 5 30\"]\n\n30... Kd7 31. O-O-O+ *");
   EXPECT_EQ(MovesOf(read.Game), "e8d7 e1c1");
-  EXPECT_EQ(read.Game.Fen(), "8/3k4/8/8/8/8/8/2KR4 b - - 0 2") << "the record counts from 1";
+  EXPECT_EQ(read.Game.Fen(), "8/3k4/8/8/8/8/8/2KR4 b - - 7 2") << "the record counts from 1";
   EXPECT_EQ(read.Game.MoveNumber(), 31);
 }
 
@@ -253,8 +254,6 @@ const RefusalCase kRefusals[] = {
     {"a bad FEN tag", "[SetUp \"1\"]\n[FEN \"8/8 w\"]\n\n1. e4 *",
      "the FEN tag \"8/8 w\" is refused: a FEN has"},
     {"a bad FEN tag and no move", "[FEN \"x\"]\n\n*", "the FEN tag"},
-    {"moves after a threefold repetition", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 *",
-     "move 5. e4: the game has already ended by threefold repetition"},
     {"nothing", "", "no game found"},
     {"blanks and comments only", " \n{nothing here}\n; nor here\n", "no game found"},
 };
@@ -265,7 +264,9 @@ TEST_P(PgnRefusals, SayWhyAndChangeNothing) {
   const RefusalCase& c = GetParam();
   chess::TPgnGame game = Read("[Event \"kept\"]\n\n1. d4 *");
   std::istringstream in(c.Text);
-  const std::string error = chess::ReadPgn(in, game);
+  const chess::TResult<chess::TPgnGame> read = chess::ReadPgn(in);
+  EXPECT_FALSE(read) << c.Why;
+  const std::string& error = read.Error();
   EXPECT_EQ(error.rfind(c.Says, 0), 0u) << c.Why << " gave: " << error;
   EXPECT_EQ(error.find('\n'), std::string::npos) << c.Why;
   EXPECT_EQ(game.Tag("Event"), "kept") << c.Why;
@@ -283,10 +284,9 @@ TEST(PgnReading, AGameLongerThanTheRecordIsRefused) {
   std::string pgn = chess::WritePgn(game, {});
   const std::string extra =
       chess::WriteSan(game.Position(), {Sq(moves[0].substr(0, 2)), Sq(moves[0].substr(2, 2)), 0});
-  pgn.insert(pgn.size() - 2, extra + " ");  // before the result "*"
+  pgn.insert(pgn.rfind(chess::GameResult(game)), extra + " ");  // before the result
   std::istringstream in(pgn);
-  chess::TPgnGame read;
-  EXPECT_EQ(chess::ReadPgn(in, read),
+  EXPECT_EQ(chess::ReadPgn(in).Error(),
             "move 256... " + extra + ": the game goes on past the 256 moves the game record holds");
 }
 
@@ -295,21 +295,21 @@ TEST(PgnReading, AGameLongerThanTheRecordIsRefused) {
 TEST(PgnReading, StopsAfterTheFirstGame) {
   const std::string second = "\n\n[Event \"second\"]\n\n1. d4 d5 1/2-1/2\n";
   std::istringstream in("[Event \"first\"]\n\n1. e4 {x} e5 1-0" + second + "\n1. c4 *");
-  chess::TPgnGame game;
-  ASSERT_EQ(chess::ReadPgn(in, game), "");
-  EXPECT_EQ(MovesOf(game.Game), "e2e4 e7e5");
-  ASSERT_EQ(chess::ReadPgn(in, game), "");
-  EXPECT_EQ(game.Tag("Event"), "second");
-  EXPECT_EQ(MovesOf(game.Game), "d2d4 d7d5");
-  EXPECT_EQ(game.Result, "1/2-1/2");
+  chess::TResult<chess::TPgnGame> game = chess::ReadPgn(in);
+  ASSERT_EQ(game.Error(), "");
+  EXPECT_EQ(MovesOf(game->Game), "e2e4 e7e5");
+  game = chess::ReadPgn(in);
+  ASSERT_EQ(game.Error(), "");
+  EXPECT_EQ(game->Tag("Event"), "second");
+  EXPECT_EQ(MovesOf(game->Game), "d2d4 d7d5");
+  EXPECT_EQ(game->Result, "1/2-1/2");
   const std::string rest(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(rest, "\n\n1. c4 *");
 }
 
 TEST(PgnReading, AGameWithoutResultLeavesTheNextGamesTags) {
   std::istringstream in("1. e4 e5\n[Event \"second\"]\n\n1. d4 *");
-  chess::TPgnGame game;
-  ASSERT_EQ(chess::ReadPgn(in, game), "");
+  ASSERT_EQ(chess::ReadPgn(in).Error(), "");
   const std::string rest(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(rest, "[Event \"second\"]\n\n1. d4 *");
 }

@@ -154,31 +154,88 @@ TEST(Rules, NoLegalMoveInMateStalemateOrOnAnEmptyBoard) {
   EXPECT_TRUE(game.HasLegalMove());
 }
 
-TEST(Repetition, TheThirdOccurrenceEndsAllMoves) {
+// The library judges moves by the rules alone: a repetition is told, and play
+// may go on (the board refuses it, tests/board).
+TEST(Repetition, TheThirdOccurrenceEndsNoMoveInTheLibrary) {
   chess::TGame game;
   PlayAll(game, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
   EXPECT_FALSE(game.IsThreefoldRepetition());
-  PlayAll(game, {"f6g8"});
+  MoveLog log;
+  ASSERT_TRUE(game.ExecuteMove(F6, G8, log));
+  EXPECT_EQ(log.Lines, (std::vector<std::string>{"LegalMove f6g8", "ThreefoldPosition", "Draw", "Paint"}));
   EXPECT_TRUE(game.IsThreefoldRepetition());
-  EXPECT_FALSE(game.HasLegalMove());
-  EXPECT_FALSE(game.IsLegalMove(E2, E4));
-  EXPECT_FALSE(Play(game, "e2e4"));
-
-  game.SetPlacement("init");
-  EXPECT_FALSE(game.IsLegalMove(E2, E4)) << "the test reads the record, not the game";
-  ASSERT_TRUE(game.UndoMove());
+  EXPECT_EQ(game.Outcome(), (chess::TGameOutcome{chess::GameEnd::ThreefoldRepetition}));
+  EXPECT_TRUE(game.HasLegalMove());
+  EXPECT_EQ(LegalMoves(game).size(), 20u);
+  EXPECT_TRUE(Play(game, "e2e4"));
   EXPECT_FALSE(game.IsThreefoldRepetition());
-  EXPECT_TRUE(game.IsLegalMove(F6, G8));
 }
 
-TEST(Repetition, ComparesPlacementsOnly) {
-  // The start placement comes back with fewer castling rights: it still counts.
+// A position repeats only with the same placement, side to move, castling
+// rights and en-passant capture. Each line is played from its FEN; the
+// position after each listed count of half-moves is or is not a threefold
+// repetition.
+struct RepetitionCase {
+  const char* Why;
+  const char* Fen;
+  std::vector<std::string> Moves;
+  bool Repeated;
+};
+
+const RepetitionCase kRepetitions[] = {
+    {"White to move, the third time",
+     kStartFen,
+     {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
+     true},
+    {"Black to move, the third time",
+     kStartFen,
+     {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8", "g1f3"},
+     true},
+    {"Black to move, the second time", kStartFen, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3"}, false},
+    {"the placement three times, once with the other side to move",
+     "4k3/8/8/8/8/8/8/R3K3 w - - 0 1",
+     {"a1a3", "e8d8", "a3a2", "d8e8", "a2a1", "e8d8", "a1a2", "d8e8", "a2a1"},
+     false},
+    {"the placement three times, the rights lost after the first",
+     "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+     {"e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1", "e7e8"},
+     false},
+    {"the third time without the rights",
+     "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1",
+     {"e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1", "e7e8", "e1e2", "e8e7", "e2e1", "e7e8"},
+     true},
+    {"an en-passant capture the first time only",
+     "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+     {"e2e4", "e8e7", "e1e2", "e7e8", "e2e1", "e8e7", "e1e2", "e7e8", "e2e1"},
+     false},
+    {"the third time without the en-passant capture",
+     "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+     {"e2e4", "e8e7", "e1e2", "e7e8", "e2e1", "e8e7", "e1e2", "e7e8", "e2e1", "e8e7", "e1e2", "e7e8", "e2e1"},
+     true},
+    {"an en-passant square no pawn can take on counts for nothing",
+     "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1",
+     {"e2e4", "e8e7", "e1e2", "e7e8", "e2e1", "e8e7", "e1e2", "e7e8", "e2e1"},
+     true},
+    {"an en-passant capture that would leave the king in check counts for nothing",
+     "8/8/8/8/R2p3k/8/4P3/4K3 w - - 0 1",
+     {"e2e4", "h4h3", "e1d1", "h3h4", "d1e1", "h4h3", "e1d1", "h3h4", "d1e1"},
+     true},
+};
+
+class Repetitions : public testing::TestWithParam<RepetitionCase> {};
+
+TEST_P(Repetitions, CountOnlyTheSamePosition) {
+  const RepetitionCase& c = GetParam();
   chess::TGame game;
-  PlayAll(game, {"g1f3", "g8f6", "h1g1", "h8g8", "g1h1", "g8h8", "f3g1", "f6g8", "b1c3", "b8c6", "c3b1"});
-  EXPECT_NE(game.CastlingAllowed(), AllCastling);
-  EXPECT_FALSE(game.IsThreefoldRepetition());
-  PlayAll(game, {"c6b8"});
-  EXPECT_TRUE(game.IsThreefoldRepetition());
+  LoadFen(game, c.Fen);
+  MoveLog log;
+  for (const std::string& move : c.Moves)
+    ASSERT_TRUE(game.ExecuteMove(Sq(move.substr(0, 2)), Sq(move.substr(2, 2)), log)) << move;
+  EXPECT_EQ(game.IsThreefoldRepetition(), c.Repeated) << c.Why;
+  const bool told = std::count(log.Lines.begin(), log.Lines.end(), "ThreefoldPosition") > 0;
+  EXPECT_EQ(told, c.Repeated) << c.Why << ": only the last position may repeat";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Repetitions, testing::ValuesIn(kRepetitions));
 
 }  // namespace

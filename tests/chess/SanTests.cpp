@@ -26,9 +26,9 @@ chess::TPosition PositionOf(const char* fen) {
 }
 
 chess::TMove MoveOf(const std::string& name) {
-  chess::TMove move;
-  EXPECT_TRUE(chess::ReadLongName(name, move)) << name;
-  return move;
+  const chess::TResult<chess::TMove> move = chess::ReadLongName(name);
+  EXPECT_TRUE(move) << name;
+  return move ? *move : chess::TMove{};
 }
 
 struct SanCase {
@@ -124,10 +124,9 @@ class SanReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(SanReading, ReadsWhatRealFilesWrite) {
   const ReadCase& c = GetParam();
-  chess::TMove move;
-  const std::string error = chess::ReadSan(PositionOf(c.Fen), c.Text, move);
-  EXPECT_EQ(error, "") << c.Why << ": " << c.Text;
-  EXPECT_EQ(chess::LongName(move), c.Move) << c.Why << ": " << c.Text;
+  const chess::TResult<chess::TMove> move = chess::ReadSan(PositionOf(c.Fen), c.Text);
+  ASSERT_EQ(move.Error(), "") << c.Why << ": " << c.Text;
+  EXPECT_EQ(chess::LongName(*move), c.Move) << c.Why << ": " << c.Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SanReading, testing::ValuesIn(kRead));
@@ -164,10 +163,10 @@ class SanRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(SanRefusal, SaysWhy) {
   const RefusalCase& c = GetParam();
-  chess::TMove move{A1, A2, 0};
-  const std::string error = chess::ReadSan(PositionOf(c.Fen), c.San, move);
+  const chess::TResult<chess::TMove> move = chess::ReadSan(PositionOf(c.Fen), c.San);
+  const std::string& error = move.Error();
   EXPECT_NE(error.find(c.Says), std::string::npos) << c.Why << ": '" << c.San << "' gave: " << error;
-  EXPECT_EQ(move, (chess::TMove{A1, A2, 0})) << c.Why << ": the move is left alone";
+  EXPECT_FALSE(move) << c.Why << ": no move is given";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SanRefusal, testing::ValuesIn(kRefused));
@@ -184,7 +183,7 @@ TEST(San, EveryLegalMoveReadsBackFromItsOwnText) {
     for (unsigned seed = 1; seed <= 6; ++seed) {
       const chess::TGame played = RandomGame(start, seed, 120);
       chess::TGame game;
-      game.LoadFen(start);
+      ASSERT_TRUE(game.LoadFen(start));
       std::vector<chess::TMove> line = played.RecordedMoves();
       line.push_back({});  // the last position too
       for (const chess::TMove& next : line) {
@@ -198,9 +197,9 @@ TEST(San, EveryLegalMoveReadsBackFromItsOwnText) {
             ++moves;
             const std::string san = chess::WriteSan(position, move);
             EXPECT_TRUE(texts.insert(san).second) << san << " twice in " << game.Fen();
-            chess::TMove read;
-            ASSERT_EQ(chess::ReadSan(position, san, read), "") << san << " in " << game.Fen();
-            EXPECT_EQ(read, move) << san << " in " << game.Fen();
+            const chess::TResult<chess::TMove> read = chess::ReadSan(position, san);
+            ASSERT_EQ(read.Error(), "") << san << " in " << game.Fen();
+            EXPECT_EQ(*read, move) << san << " in " << game.Fen();
           }
         }
         if (next.From != None) {

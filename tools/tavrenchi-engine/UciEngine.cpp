@@ -1,6 +1,7 @@
 #include "tools/tavrenchi-engine/UciEngine.h"
 
 #include "chess/Fen.h"
+#include "chess/MessageText.h"
 #include "chess/Move.h"
 #include "tools/tavrenchi-engine/Words.h"
 
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <optional>
 
 namespace uci {
 
@@ -21,8 +21,10 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 // The position a "position" command describes, played through the rules from
-// its start; nullopt, with the reason in error, when a part is refused.
-std::optional<chess::TGame> ReadPosition(std::string_view words, std::string& error) {
+// its start; refused with the reason when a part is refused. The GUI decides
+// when a game ends, so a full game record starts afresh from the position
+// reached.
+chess::TResult<chess::TGame> ReadPosition(std::string_view words) {
   TWords reader(words);
   const auto kind = reader.Next();
   std::string fen;
@@ -34,27 +36,18 @@ std::optional<chess::TGame> ReadPosition(std::string_view words, std::string& er
       fen += *reader.Next();
     }
   } else {
-    error = "position needs startpos or fen";
-    return std::nullopt;
+    return chess::TFailure{"position needs startpos or fen"};
   }
   chess::TGame game;
-  if (!game.LoadFen(fen, &error)) {
-    error = "bad FEN: " + error;
-    return std::nullopt;
-  }
-  if (const auto keyword = reader.Next(); keyword && keyword != "moves") {
-    error = "expected moves, not " + std::string(*keyword);
-    return std::nullopt;
-  }
+  if (const chess::TResult<void> loaded = game.LoadFen(fen); !loaded)
+    return chess::TFailure{"bad FEN: " + loaded.Error()};
+  if (const auto keyword = reader.Next(); keyword && keyword != "moves")
+    return chess::TFailure{"expected moves, not " + chess::Quoted(*keyword)};
   while (const auto text = reader.Next()) {
-    chess::TMove move;
-    if (!chess::ReadLongName(*text, move) || !game.ExecuteMove(move)) {
-      error = "illegal move " + std::string(*text) + " in " + game.Fen();
-      return std::nullopt;
-    }
-    // The GUI decides when a game ends: the game's repetition rule and the
-    // length of its record must not refuse a later move.
-    game.LoadFen(game.Fen());
+    if (game.RecordFull()) game.SetUp(game.Position(), game.MoveNumber());
+    const chess::TResult<chess::TMove> move = chess::ReadLongName(*text);
+    if (!move || !game.ExecuteMove(*move))
+      return chess::TFailure{"illegal move " + chess::Quoted(*text) + " in " + game.Fen()};
   }
   return game;
 }
@@ -121,23 +114,22 @@ void TUciEngine::SetOption(std::string_view words) {
   }
   const auto option =
       std::ranges::find_if(SpinOptions, [&](const TSpinOption& o) { return SameName(o.Name, name); });
-  if (option == std::end(SpinOptions)) return Error("no option " + name);
+  if (option == std::end(SpinOptions)) return Error("no option " + chess::Quoted(name));
   int number = 0;
   const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (value.empty() || failure != std::errc() || end != value.data() + value.size() || number < option->Min ||
       number > option->Max)
     return Error(std::string(option->Name) + " takes " + std::to_string(option->Min) + " to " +
-                 std::to_string(option->Max) + ", not " + value);
+                 std::to_string(option->Max) + ", not " + chess::Quoted(value));
   this->*option->Value = number;
 }
 
 // A refused position leaves the previous one.
 void TUciEngine::SetPosition(std::string_view words) {
-  std::string error;
-  if (auto game = ReadPosition(words, error))
+  if (chess::TResult<chess::TGame> game = ReadPosition(words))
     FGame = std::move(*game);
   else
-    Error(error);
+    Error(game.Error());
 }
 
 // The depth: go's own, else the Depth option, else the level's; an infinite

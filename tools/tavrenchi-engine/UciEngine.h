@@ -3,6 +3,7 @@
 // The engine's side of a UCI conversation: commands in, lines out.
 
 #include "chess/Game.h"
+#include "chess/MessageText.h"
 #include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/Searcher.h"
@@ -31,7 +32,8 @@ class TUciEngine {
   void SetOption(std::string_view words);
   void SetPosition(std::string_view words);
   void Go(std::string_view words);
-  void Error(const std::string& text) { FOut.Line("info string error: " + text); }
+  // One line, whatever bytes the GUI sent.
+  void Error(const std::string& text) { FOut.Line("info string error: " + chess::Printable(text)); }
 
   // The options offered, all of them honoured.
   struct TSpinOption {

@@ -6,6 +6,7 @@
 #include "engine/Levels.h"
 #include "tools/common/EngineSession.h"
 #include "tools/tavrenchi-tool/Commands.h"
+#include "tools/tavrenchi-tool/GameArguments.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,10 +22,7 @@ constexpr int MaxPerftDepth = 10;
 
 // The engine set up on the position of a FEN.
 std::unique_ptr<TEngineSession> SessionFor(const std::string& fen) {
-  chess::TGame game;
-  std::string error;
-  if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
-  return std::make_unique<TEngineSession>(game);
+  return std::make_unique<TEngineSession>(LoadedGame(fen));
 }
 
 // Leaves below the session's position, on an engine board of its own.

@@ -4,8 +4,8 @@
 #include "chess/Game.h"
 #include "chess/Pgn.h"
 #include "chess/San.h"
-#include "chess/SpecialMoves.h"
 #include "tools/tavrenchi-tool/Commands.h"
+#include "tools/tavrenchi-tool/GameArguments.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -21,17 +21,11 @@ namespace {
 template <class OnMove>
 chess::TGame PlayedGame(const Args& args, const char* usage, OnMove onMove) {
   if (args.empty()) throw UsageError(usage);
-  chess::TGame game;
-  std::string error;
-  if (!game.LoadFen(args[0], &error)) throw UsageError("bad FEN: " + error);
+  chess::TGame game = LoadedGame(args[0]);
   for (auto text = args.begin() + 1; text != args.end(); ++text) {
-    chess::TMove move;
-    if (!chess::ReadLongName(*text, move))
-      throw UsageError("malformed move '" + *text + "': expected e2e4, or e7e8q to promote");
-    if (move.Promotion && !chess::IsPromotion(game.Position().Board[move.From], move.To))
-      throw UsageError("move '" + *text + "' promotes no pawn");
-    if (!game.IsLegalMove(move.From, move.To)) throw UsageError("illegal move " + *text);
-    if (game.RecordFull()) throw UsageError("the game record is full, refused " + *text);
+    const chess::TMove move = ReadMove(game, *text);
+    if (!game.IsLegalMove(move.From, move.To)) throw UsageError("illegal move " + chess::Quoted(*text));
+    if (game.RecordFull()) throw UsageError("the game record is full, refused " + chess::Quoted(*text));
     onMove(chess::WriteSan(game.Position(), move));
     game.ExecuteMove(move);
   }
@@ -61,15 +55,14 @@ int RunPgn(const Args& args) {
     file.open(args[0], std::ios::binary);
     if (!file) throw UsageError("cannot read " + args[0] + ": " + std::strerror(errno));
   }
-  chess::TPgnGame read;
-  const std::string error = chess::ReadPgn(args[0] == "-" ? std::cin : file, read);
-  if (!error.empty()) throw UsageError(error);
+  const chess::TResult<chess::TPgnGame> read = chess::ReadPgn(args[0] == "-" ? std::cin : file);
+  if (!read) throw UsageError(read.Error());
   std::string moves;
-  for (const chess::TMove& move : read.Game.RecordedMoves()) {
+  for (const chess::TMove& move : read->Game.RecordedMoves()) {
     if (!moves.empty()) moves += ' ';
     moves += chess::LongName(move);
   }
   std::printf("%s\n%s\n", moves.c_str(),
-              chess::WriteFen(read.Game.Position(), read.Game.MoveNumber()).c_str());
+              chess::WriteFen(read->Game.Position(), read->Game.MoveNumber()).c_str());
   return 0;
 }

@@ -1,8 +1,8 @@
 // legal and play: the rules library's judgement and move execution on a FEN.
 
 #include "chess/Game.h"
-#include "chess/SpecialMoves.h"
 #include "tools/tavrenchi-tool/Commands.h"
+#include "tools/tavrenchi-tool/GameArguments.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,18 +12,6 @@
 namespace {
 
 std::string MoveName(Square from, Square to) { return chess::LongName({from, to, 0}); }
-
-void LoadFen(chess::TGame& game, const std::string& fen) {
-  std::string error;
-  if (!game.LoadFen(fen, &error)) throw UsageError("bad FEN: " + error);
-}
-
-chess::TMove ParseMove(const std::string& text) {
-  chess::TMove move;
-  if (!chess::ReadLongName(text, move))
-    throw UsageError("malformed move '" + text + "': expected e2e4, or e7e8q to promote");
-  return move;
-}
 
 // Prints each event of a move as it fires, and chooses the promotion piece.
 class TEventPrinter final : public chess::TMoveListener {
@@ -57,8 +45,7 @@ class TEventPrinter final : public chess::TMoveListener {
 
 int RunLegal(const Args& args) {
   if (args.size() != 1) throw UsageError("usage: legal FEN");
-  chess::TGame game;
-  LoadFen(game, args[0]);
+  const chess::TGame game = LoadedGame(args[0]);
   std::vector<std::string> moves;
   for (int from = A8; from <= H1; ++from)
     for (int to = A8; to <= H1; ++to)
@@ -71,17 +58,15 @@ int RunLegal(const Args& args) {
 
 int RunPlay(const Args& args) {
   if (args.empty()) throw UsageError("usage: play FEN MOVE...");
-  chess::TGame game;
-  LoadFen(game, args[0]);
+  chess::TGame game = LoadedGame(args[0]);
   TEventPrinter printer;
   for (auto text = args.begin() + 1; text != args.end(); ++text) {
-    const chess::TMove move = ParseMove(*text);
-    if (move.Promotion && !chess::IsPromotion(game.Position().Board[move.From], move.To))
-      throw UsageError("move '" + *text + "' promotes no pawn");
+    const chess::TMove move = ReadMove(game, *text);
     printer.PromotionPiece = move.Promotion ? move.Promotion : 'q';  // no letter: a queen
     if (!game.ExecuteMove(move.From, move.To, printer)) {
       const bool legal = game.IsLegalMove(move.From, move.To);
-      throw UsageError((legal ? "the game record is full, refused " : "illegal move ") + *text);
+      throw UsageError((legal ? "the game record is full, refused " : "illegal move ") +
+                       chess::Quoted(*text));
     }
   }
   std::printf("%s\n", game.Fen().c_str());

@@ -27,25 +27,9 @@ const std::map<std::string, int (*)(const Args&)> kCommands = {
     {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch},
     {"bench", RunBench}, {"san", RunSan},   {"pgn", RunPgn},     {"topgn", RunTopgn}};
 
-// Control bytes as \xNN, so that a message is one line whatever it quotes.
-std::string OneLine(std::string_view text) {
-  std::string line;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      line += c;
-      continue;
-    }
-    char code[5];
-    std::snprintf(code, sizeof code, "\\x%02X", byte);
-    line += code;
-  }
-  return line;
-}
-
 // Every error: one line on stderr, exit code 2.
 int Fail(std::string_view message) {
-  std::fprintf(stderr, "tavrenchi-tool: %s\n", OneLine(message).c_str());
+  std::fprintf(stderr, "tavrenchi-tool: %s\n", chess::Printable(message).c_str());
   return 2;
 }
 
@@ -63,7 +47,8 @@ int main(int argc, char** argv) {
   }
   if (args.empty()) return Fail("missing command (try --help)");
   const auto command = kCommands.find(args[0]);
-  if (command == kCommands.end()) return Fail("unknown command '" + args[0] + "' (try --help)");
+  if (command == kCommands.end())
+    return Fail("unknown command '" + chess::Quoted(args[0]) + "' (try --help)");
 
   try {
     return command->second(Args(args.begin() + 1, args.end()));
