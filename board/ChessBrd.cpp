@@ -1,6 +1,6 @@
 #include "board/ChessBrd.h"
 
-#include "engine/ChessThread.h"
+#include "board/ChessThread.h"
 
 TChessBrd::TChessBrd(QWidget* parent) : TGraphicControl(parent) {
   FLineStyle.Color = clBlack;

@@ -7,7 +7,7 @@
 // StopThinking has returned with the thread parked.
 
 #include "board/ChessBrd.h"
-#include "engine/ChessThread.h"
+#include "board/ChessThread.h"
 #include "engine/Types.h"
 #include "platform/Application.h"
 
@@ -56,7 +56,7 @@ void TChessBrd::StartThinking() {
   if (Designing() || Loading()) return;
   if (!FCustomEngine) {
     if (FThread) {
-      FThread->FCancel = false;
+      FThread->ClearCancel();
       FThread->Resume();
     }
     return;
@@ -74,11 +74,11 @@ void TChessBrd::StartThinking() {
 
 // Waits until the thread is parked, serving its reports meanwhile: a move
 // already on its way is executed, and the idle report parks the thread without
-// restarting it because FCancel is set. Inside a report the thread cannot park
+// restarting it because the stop request is set. Inside a report the thread cannot park
 // before we return, so then we only leave the flags for its next idle report.
 void TChessBrd::StopThinking() {
   if (!FCustomEngine && FThread) {
-    FThread->FCancel = true;
+    FThread->Cancel();
     if (!FInHandOff) {
       while (!FThread->Parked()) Application.HandleMessage();
     }
@@ -92,14 +92,14 @@ void TChessBrd::StopThinking() {
 // refused, as after a threefold repetition: thinking again would find the same
 // move).
 void TChessBrd::EngineIdle() {
-  FThread->FThinking = false;
+  FThread->ClearThinking();
   FThread->Suspend();
-  const bool finished = FThread->FNoMove || FEngineMoveRefused;
+  const bool finished = FThread->NoMove() || FEngineMoveRefused;
   FEngineMoveRefused = false;
-  if (!FThread->FCancel && !finished && ComputerToMove()) StartThinking();
+  if (!FThread->Cancelled() && !finished && ComputerToMove()) StartThinking();
 }
 
-bool TChessBrd::Thinking() const { return FThread && FThread->FThinking; }
+bool TChessBrd::Thinking() const { return FThread && FThread->Thinking(); }
 
 bool TChessBrd::EngineAtWork() const { return FThread && !FThread->Parked(); }
 

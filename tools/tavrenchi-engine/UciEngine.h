@@ -4,7 +4,7 @@
 
 #include "chess/Game.h"
 #include "tools/tavrenchi-engine/Output.h"
-#include "tools/tavrenchi-engine/Searcher.h"
+#include "tools/tavrenchi-engine/UciSearch.h"
 
 #include <string>
 #include <string_view>
@@ -46,7 +46,7 @@ class TUciEngine {
   chess::TGame FGame;
   int FLevel = DefaultLevel;
   int FDepth = 0;
-  TSearcher FSearcher;
+  TUciSearch FSearcher;
 };
 
 }  // namespace uci
