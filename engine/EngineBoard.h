@@ -80,6 +80,7 @@ class TEngineBoard {
   void Generate();
   template <TGeneration What>
   void GeneratePawnMoves(int square);
+  engine::Bitboard PawnsWithCaptures() const;
   void GenerateSteps(int square, engine::Bitboard targets);
   void GenerateSlides(int square);
   void GenerateSlideCaptures(int square);
@@ -141,6 +142,7 @@ class TEngineBoard {
   engine::TMoveEntry FMoves[engine::MaxMoves];
   std::int32_t FMoveFirst[engine::MaxPly] = {};
   std::int32_t FMoveLast[engine::MaxPly] = {};
+  engine::TMoveEntry* FMoveEnd = FMoves;  // where generation adds the next move
   engine::TUndoEntry FUndo[engine::MaxPly];
   bool FPerftOverflow = false;
 };

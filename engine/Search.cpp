@@ -130,11 +130,14 @@ void TSearcher::MarkPVMove() {
 }
 
 // Selection instead of sorting: after a cutoff the rest is never ordered. The
-// earliest of equal scores comes first. Long ranges find the highest score with
-// four independent running maxima first, then its first position.
+// earliest of equal scores comes first. Nothing after the moves picked so far
+// scores above the last of them, so a move that equals it is picked at once.
+// Long ranges find the highest score with four independent running maxima
+// first, then its first position.
 void TSearcher::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) {
   const std::size_t last = moves.size();
   std::size_t best = index;
+  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
   if (last - index <= 8) {
     for (std::size_t i = index + 1; i < last; ++i)
       if (moves[i].Score > moves[best].Score) best = i;
