@@ -8,7 +8,7 @@
 // StopThinking has returned with the thread parked.
 
 #include "board/BoardGame.h"
-#include "engine/ChessThread.h"
+#include "board/ChessThread.h"
 #include "engine/Levels.h"
 #include "engine/Types.h"
 #include "platform/Application.h"
@@ -58,7 +58,7 @@ bool TBoardGame::ComputerToMove() const {
 void TBoardGame::StartThinking() {
   if (FOwner.Loading()) return;
   if (!FCustomEngine) {
-    FThread->FCancel = false;
+    FThread->ClearCancel();
     FThread->Resume();
     return;
   }
@@ -73,13 +73,13 @@ void TBoardGame::StartThinking() {
 
 // Waits until the thread is parked, serving its reports meanwhile: a move
 // already on its way is executed, and the idle report parks the thread without
-// restarting it because FCancel is set. Inside a report the thread cannot park
+// restarting it because the stop request is set. Inside a report the thread cannot park
 // before we return, so then we only leave the flags for its next idle report.
 // The custom engine does not excuse a thread that still runs: switched on
 // after the thread was resumed, it would otherwise leave the thread reading
 // the position while the caller changes it.
 void TBoardGame::StopThinking() {
-  FThread->FCancel = true;
+  FThread->Cancel();
   if (!FInHandOff) {
     while (!FThread->Parked()) Application.HandleMessage();
   }
@@ -92,14 +92,14 @@ void TBoardGame::StopThinking() {
 // refused, as after a threefold repetition: thinking again would find the same
 // move).
 void TBoardGame::EngineIdle() {
-  FThread->FThinking = false;
+  FThread->ClearThinking();
   FThread->Suspend();
-  const bool finished = FThread->FNoMove || FEngineMoveRefused;
+  const bool finished = FThread->NoMove() || FEngineMoveRefused;
   FEngineMoveRefused = false;
-  if (!FThread->FCancel && !finished && ComputerToMove()) StartThinking();
+  if (!FThread->Cancelled() && !finished && ComputerToMove()) StartThinking();
 }
 
-bool TBoardGame::Thinking() const { return FThread->FThinking; }
+bool TBoardGame::Thinking() const { return FThread->Thinking(); }
 
 bool TBoardGame::EngineAtWork() const { return !FThread->Parked(); }
 

@@ -3,6 +3,8 @@
 
 #include "board/ChessBrd.h"
 
+#include "board/ChessThread.h"
+
 #include <QKeyEvent>
 
 TChessBrd::TChessBrd(QWidget* parent)

@@ -38,16 +38,16 @@ TEngineBoard::TEngineBoard(const THistoryTable& history, const TPieceSquareTable
 
 // Rights and the en-passant square are taken as they come; the generator checks
 // the pieces they need before it uses them.
-void TEngineBoard::LoadPosition(const TBoardRefs& board) {
+void TEngineBoard::LoadPosition(const TBoardPosition& position) {
   for (int square = 0; square < 64; ++square) {
     if (FPiece[square] != Empty) RemovePiece(square);
-    const TSquareContent content = LetterContent[static_cast<unsigned char>(board.Board[square + 1])];
+    const TSquareContent content = LetterContent[static_cast<unsigned char>(position.Board[square + 1])];
     if (content.Piece != Empty) PutPiece(square, content.Color, content.Piece);
   }
-  FSide = board.WhiteToMove ? White : Black;
+  FSide = position.WhiteToMove ? White : Black;
   FXSide = 1 - FSide;
-  FCastle = board.CastlingAllowed & crAll;
-  FEpSquare = board.EnPassant >= 1 && board.EnPassant <= 64 ? board.EnPassant - 1 : NoSquare;
+  FCastle = position.CastlingAllowed & crAll;
+  FEpSquare = position.EnPassant >= 1 && position.EnPassant <= 64 ? position.EnPassant - 1 : NoSquare;
   FHalfMoves = 0;
   FPly = 0;
   FMoveFirst[0] = 0;

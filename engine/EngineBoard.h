@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/BoardRefs.h"
+#include "engine/BoardPosition.h"
 #include "engine/Types.h"
 
 #include <cstdint>
@@ -9,8 +9,8 @@
 
 // The engine's own board: the position as integer arrays and bitboards, the
 // move list shared by all plies, the undo stack, pseudo-legal move generation,
-// making and taking back moves, and the attack tests. Loaded from the board
-// component's fields; nothing is ever written back. Every array lives inside
+// making and taking back moves, and the attack tests. Loaded from a position in
+// the board component's terms; nothing is ever written back. Every array lives inside
 // the object, so that generating and making moves allocates nothing.
 //
 // Two tables belong to its owner and are only read here: the history counters
@@ -28,7 +28,7 @@ class TEngineBoard {
   TEngineBoard& operator=(const TEngineBoard&) = delete;
 
   // Placement, side to move, castling rights and en-passant square, taken as they come.
-  void LoadPosition(const TBoardRefs& board);
+  void LoadPosition(const engine::TBoardPosition& position);
 
   int ColorAt(int square) const { return FColor[square]; }
   int PieceAt(int square) const { return FPiece[square]; }
@@ -80,6 +80,7 @@ class TEngineBoard {
   void Generate();
   template <TGeneration What>
   void GeneratePawnMoves(int square);
+  engine::Bitboard PawnsWithCaptures() const;
   void GenerateSteps(int square, engine::Bitboard targets);
   void GenerateSlides(int square);
   void GenerateSlideCaptures(int square);
@@ -141,6 +142,7 @@ class TEngineBoard {
   engine::TMoveEntry FMoves[engine::MaxMoves];
   std::int32_t FMoveFirst[engine::MaxPly] = {};
   std::int32_t FMoveLast[engine::MaxPly] = {};
+  engine::TMoveEntry* FMoveEnd = FMoves;  // where generation adds the next move
   engine::TUndoEntry FUndo[engine::MaxPly];
   bool FPerftOverflow = false;
 };

@@ -1,11 +1,11 @@
-#include "engine/ChessThread.h"
 #include "engine/EvalTables.h"
+#include "engine/Searcher.h"
 #include "engine/Tables.h"
 
 #include <algorithm>
 #include <bit>
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int EndgameMaterial = 1400;
 
 // Folds material, placement and king shelter into one table per side, piece and
 // square. The choices made here hold for the whole search.
-void TChessThread::PrepareEvaluation() {
+void TSearcher::PrepareEvaluation() {
   for (int color : {White, Black}) {
     for (int square = 0; square < 64; ++square) {
       const int own = color == White ? square : Mirror[square];
@@ -59,7 +59,7 @@ void TChessThread::PrepareEvaluation() {
 // Material and placement from the prepared table, then doubled, isolated and
 // passed pawns and rooks on open files. Positive favours the side to move;
 // a gap beyond MaxEvaluation counts as MaxEvaluation.
-int TChessThread::Evaluate() const {
+int TSearcher::Evaluate() const {
   const TPawnTerms& pawns = PawnTerms();
   int score = FEngineBoard.PieceSquareSum(White) - FEngineBoard.PieceSquareSum(Black) + pawns.Score;
   for (int color : {White, Black}) {
@@ -76,7 +76,7 @@ int TChessThread::Evaluate() const {
   return FEngineBoard.Side() == White ? score : -score;
 }
 
-const TChessThread::TPawnTerms& TChessThread::PawnTerms() const {
+const TSearcher::TPawnTerms& TSearcher::PawnTerms() const {
   const Bitboard white = FEngineBoard.Pieces(White, Pawn);
   const Bitboard black = FEngineBoard.Pieces(Black, Pawn);
   TPawnTerms& terms = FPawnCache[((white * 0x9E3779B97F4A7C15ull) ^ (black * 0xD6E8FEB86659FD93ull)) >> 52];
@@ -111,3 +111,5 @@ const TChessThread::TPawnTerms& TChessThread::PawnTerms() const {
   }
   return terms;
 }
+
+}  // namespace engine

@@ -21,9 +21,10 @@ void TEngineBoard::GenerateCaptures() { Generate<TGeneration::Captures>(); }
 template <TEngineBoard::TGeneration What>
 void TEngineBoard::Generate() {
   constexpr bool capturesOnly = What == TGeneration::Captures;
-  FMoveLast[FPly] = FMoveFirst[FPly];
+  FMoveEnd = FMoves + FMoveFirst[FPly];
   const Bitboard targets = capturesOnly ? FSideBits[FXSide] : ~FSideBits[FSide];
-  for (Bitboard own = FSideBits[FSide]; own; own &= own - 1) {
+  const Bitboard idlePawns = capturesOnly ? FPieceBits[FSide][Pawn] & ~PawnsWithCaptures() : 0;
+  for (Bitboard own = FSideBits[FSide] & ~idlePawns; own; own &= own - 1) {
     const int square = std::countr_zero(own);
     switch (FPiece[square]) {
       case Pawn:
@@ -44,7 +45,21 @@ void TEngineBoard::Generate() {
   }
   if constexpr (!capturesOnly) GenerateCastling();
   GenerateEnPassant();
+  FMoveLast[FPly] = std::int32_t(FMoveEnd - FMoves);
   FMoveFirst[FPly + 1] = FMoveLast[FPly];
+}
+
+// The pawns of the side to move with a capture or a promotion push: the others
+// add nothing to the captures. En passant is left to its own generator.
+Bitboard TEngineBoard::PawnsWithCaptures() const {
+  constexpr Bitboard FileA = 0x0101010101010101ull;
+  constexpr Bitboard FileH = FileA << 7;
+  const Bitboard enemy = FSideBits[FXSide];
+  const Bitboard empty = ~(FSideBits[White] | FSideBits[Black]);
+  const Bitboard pawns = FPieceBits[FSide][Pawn];
+  if (FSide == White)
+    return pawns & (((enemy & ~FileH) << 9) | ((enemy & ~FileA) << 7) | ((empty << 8) & 0xFF00));
+  return pawns & (((enemy & ~FileH) >> 7) | ((enemy & ~FileA) >> 9) | ((empty >> 8) & (0xFFull << 48)));
 }
 
 // A pawn on its last rank has nowhere to go and is left alone; one on its first
@@ -87,7 +102,8 @@ void TEngineBoard::GenerateSlides(int square) {
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
-    for (int next = Step(square, offset); next != NoSquare; next = Step(next, offset)) {
+    int next;
+    for (int cell = FrameIndex[square] + offset; (next = BoardFrame[cell]) != NoSquare; cell += offset) {
       if (FColor[next] != Empty) {
         if (FColor[next] == FXSide) AddMove(square, next, mfCapture);
         break;
@@ -151,7 +167,7 @@ void TEngineBoard::AddMove(int from, int to, int flags) {
     AddPromotions(from, to, flags);
     return;
   }
-  TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
+  TMoveEntry& entry = *FMoveEnd++;
   entry.Move = {std::uint8_t(from), std::uint8_t(to), 0, std::uint8_t(flags)};
   entry.Score =
       (flags & mfCapture) ? CaptureScore + 10 * FPiece[to] - FPiece[from] : FHistoryCounts[from][to];
@@ -159,7 +175,7 @@ void TEngineBoard::AddMove(int from, int to, int flags) {
 
 void TEngineBoard::AddPromotions(int from, int to, int flags) {
   for (int piece = Knight; piece <= Queen; ++piece) {
-    TMoveEntry& entry = FMoves[FMoveLast[FPly]++];
+    TMoveEntry& entry = *FMoveEnd++;
     entry.Move = {std::uint8_t(from), std::uint8_t(to), std::uint8_t(piece),
                   std::uint8_t(flags | mfPromotion)};
     entry.Score = CaptureScore + 10 * piece;

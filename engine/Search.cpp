@@ -1,9 +1,9 @@
-#include "engine/ChessThread.h"
+#include "engine/Searcher.h"
 
 #include <algorithm>
 #include <utility>
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -13,27 +13,31 @@ constexpr int PVBonus = 10000000;
 
 // Iterative deepening: the shallower iterations only feed the move ordering of
 // the deeper ones, through the principal variation and the history counters.
-bool TChessThread::Think() {
-  LoadPosition();
+bool TSearcher::Think(const TBoardPosition& position, int depth) {
+  LoadPosition(position);
   PrepareEvaluation();
   std::fill(&FHistoryCounts[0][0], &FHistoryCounts[0][0] + 64 * 64, 0);
   FNodes = 0;
-  const int depth = std::max(FRefs.SearchDepth.load(std::memory_order_relaxed), 1);
-  for (int iteration = 1; iteration <= depth && !FCancel; ++iteration) {
+  FPVLength[0] = 0;
+  bool completedLine = false;
+  for (int iteration = 1; iteration <= std::max(depth, 1) && !Stopped(); ++iteration) {
     FFollowPV = true;
     const int score = Search(-MateScore, MateScore, iteration);
-    if (OnIteration && !FCancel) OnIteration(iteration, score);
+    if (Stopped()) break;
+    completedLine = FPVLength[0] > 0;
+    if (FOnIteration) FOnIteration(iteration, score);
   }
   // Evaluations and mates stay inside the window, so the first legal move
-  // always enters the line: an empty line means there was no move, and the
-  // previous search's move must not be played.
-  return FPVLength[0] > 0;
+  // whose score is complete always enters the line: an empty line after a
+  // completed iteration means there was no move, and the previous search's
+  // move must not be played.
+  return completedLine || FPVLength[0] > 0;
 }
 
 // Fail-hard alpha-beta with a one-ply check extension. Where the move list or
 // the stacks end, a node is evaluated as it stands.
-int TChessThread::Search(int alpha, int beta, int depth) {
-  if (FCancel.load(std::memory_order_relaxed)) return 0;
+int TSearcher::Search(int alpha, int beta, int depth) {
+  if (Stopped()) return 0;
   if (depth == 0) return Quiesce(alpha, beta);
   CountNode();
   TEngineBoard& board = FEngineBoard;
@@ -49,13 +53,14 @@ int TChessThread::Search(int alpha, int beta, int depth) {
 
   const std::span<TMoveEntry> moves = board.PlyMoves();
   bool legal = false;
-  for (std::size_t i = 0; i < moves.size() && !FCancel.load(std::memory_order_relaxed); ++i) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
     PickNextMove(moves, i);
     const TEngineMove move = moves[i].Move;
     if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
     const int score = -Search(-beta, -alpha, depth - 1);
     board.UnmakeMove();
+    if (Stopped()) return 0;
     if (score > alpha) {
       FHistoryCounts[move.From][move.To] += depth;
       if (score >= beta) return beta;
@@ -71,8 +76,8 @@ int TChessThread::Search(int alpha, int beta, int depth) {
 // Captures and promotions until the position is quiet; every move when in
 // check, so that mates at the horizon are seen. A stop is honoured as in Search:
 // on a crowded board one quiescence search alone can take minutes.
-int TChessThread::Quiesce(int alpha, int beta) {
-  if (FCancel.load(std::memory_order_relaxed)) return 0;
+int TSearcher::Quiesce(int alpha, int beta) {
+  if (Stopped()) return 0;
   CountNode();
   TEngineBoard& board = FEngineBoard;
   const int ply = board.Ply();
@@ -93,13 +98,14 @@ int TChessThread::Quiesce(int alpha, int beta) {
 
   const std::span<TMoveEntry> moves = board.PlyMoves();
   bool legal = false;
-  for (std::size_t i = 0; i < moves.size() && !FCancel.load(std::memory_order_relaxed); ++i) {
+  for (std::size_t i = 0; i < moves.size(); ++i) {
     PickNextMove(moves, i);
     const TEngineMove move = moves[i].Move;
     if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
     const int score = -Quiesce(-beta, -alpha);
     board.UnmakeMove();
+    if (Stopped()) return 0;
     if (score > alpha) {
       if (score >= beta) return beta;
       alpha = score;
@@ -111,7 +117,7 @@ int TChessThread::Quiesce(int alpha, int beta) {
 }
 
 // Puts the move that continues the previous principal variation first.
-void TChessThread::MarkPVMove() {
+void TSearcher::MarkPVMove() {
   FFollowPV = false;
   const TEngineMove pvMove = FPV[0][FEngineBoard.Ply()];
   for (TMoveEntry& entry : FEngineBoard.PlyMoves()) {
@@ -124,11 +130,14 @@ void TChessThread::MarkPVMove() {
 }
 
 // Selection instead of sorting: after a cutoff the rest is never ordered. The
-// earliest of equal scores comes first. Long ranges find the highest score with
-// four independent running maxima first, then its first position.
-void TChessThread::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) {
+// earliest of equal scores comes first. Nothing after the moves picked so far
+// scores above the last of them, so a move that equals it is picked at once.
+// Long ranges find the highest score with four independent running maxima
+// first, then its first position.
+void TSearcher::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) {
   const std::size_t last = moves.size();
   std::size_t best = index;
+  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
   if (last - index <= 8) {
     for (std::size_t i = index + 1; i < last; ++i)
       if (moves[i].Score > moves[best].Score) best = i;
@@ -144,9 +153,11 @@ void TChessThread::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) 
   std::swap(moves[index], moves[best]);
 }
 
-void TChessThread::UpdatePV(TEngineMove move) {
+void TSearcher::UpdatePV(TEngineMove move) {
   const int ply = FEngineBoard.Ply();
   FPV[ply][ply] = move;
   for (int j = ply + 1; j < FPVLength[ply + 1]; ++j) FPV[ply][j] = FPV[ply + 1][j];
   FPVLength[ply] = FPVLength[ply + 1];
 }
+
+}  // namespace engine

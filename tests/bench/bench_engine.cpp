@@ -1,8 +1,9 @@
 // Engine speed: perft leaves and search nodes per second on the standard
 // positions. Prints figures; asserts nothing about time.
 
-#include "engine/ChessThread.h"
+#include "engine/BoardPosition.h"
 #include "engine/EngineBoard.h"
+#include "engine/Searcher.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,32 +16,31 @@ constexpr std::string_view Start = "rnbqkbnrpppppppp                            
 constexpr std::string_view Kiwipete = "r   k  rp ppqpb bn  pnp    PN    p  P     N  Q pPPPBBPPPR   K  R";
 
 // The placement with White to move and all castling rights.
-void SetUp(TBoardFields& fields, std::string_view placement) {
-  fields.SetPlacement(placement);
-  fields.CastlingAllowed = 15;
+engine::TBoardPosition WithAllRights(std::string_view placement) {
+  engine::TBoardPosition position;
+  position.SetPlacement(placement);
+  position.CastlingAllowed = 15;
+  return position;
 }
 
 void BM_Perft(benchmark::State& state, std::string_view placement) {
-  TBoardFields fields;
-  SetUp(fields, placement);
+  const engine::TBoardPosition position = WithAllRights(placement);
   auto board = std::make_unique<TEngineBoard>();
   std::uint64_t leaves = 0;
   for (auto _ : state) {
-    board->LoadPosition(fields.Refs());
+    board->LoadPosition(position);
     leaves += board->Perft(int(state.range(0))).value_or(0);
   }
   state.counters["leaves/s"] = benchmark::Counter(double(leaves), benchmark::Counter::kIsRate);
 }
 
 void BM_Search(benchmark::State& state, std::string_view placement) {
-  TBoardFields fields;
-  SetUp(fields, placement);
-  fields.SearchDepth = int(state.range(0));
-  auto engine = std::make_unique<TChessThread>(fields.Refs(), nullptr, nullptr);
+  const engine::TBoardPosition position = WithAllRights(placement);
+  auto searcher = std::make_unique<engine::TSearcher>();
   std::uint64_t nodes = 0;
   for (auto _ : state) {
-    engine->Think();
-    nodes += engine->Nodes();
+    searcher->Think(position, int(state.range(0)));
+    nodes += searcher->Nodes();
   }
   state.counters["nodes/s"] = benchmark::Counter(double(nodes), benchmark::Counter::kIsRate);
 }

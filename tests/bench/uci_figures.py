@@ -1,6 +1,7 @@
 """Figures of tavrenchi-engine as a GUI meets it: start to "uciok", how long
 "stop" takes to bring "bestmove" during a deep search, how far "go movetime"
-overshoots, and the search's nodes per second beside the tool's bench.
+overshoots, how soon every limit answers on boards where depth 1 takes long,
+and the search's nodes per second beside the tool's bench.
 Usage: python3 tests/bench/uci_figures.py [build-dir] [runs]"""
 
 import os
@@ -83,6 +84,27 @@ def stop_and_movetime():
     engine.close()
 
 
+def limits_on_crowded_boards():
+    """Depth 1 alone takes minutes on a board full of queens and seconds on a crowded one."""
+    positions = {
+        "queens": "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1",
+        "crowded": "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1",
+    }
+    engine = Engine()
+    for name, fen in positions.items():
+        for go, budget in [("movetime 300", 0.3), ("wtime 6000 btime 6000", 0.2), ("nodes 20000", 0.0)]:
+            samples = []
+            for _ in range(max(RUNS // 3, 3)):
+                engine.send(f"position fen {fen}")
+                started = time.monotonic()
+                engine.send(f"go {go}")
+                engine.until("bestmove")
+                samples.append(time.monotonic() - started - budget)
+            what = "time past the budget" if budget else "time"
+            print(f"{name}, go {go}, {what} to bestmove:", summary(samples))
+    engine.close()
+
+
 def cpu_seconds(pid):
     """User and system time of a running process: on a shared machine the fairer measure."""
     fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
@@ -107,4 +129,5 @@ def nodes_per_second():
 if __name__ == "__main__":
     startup()
     stop_and_movetime()
+    limits_on_crowded_boards()
     nodes_per_second()

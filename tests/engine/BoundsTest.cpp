@@ -41,14 +41,14 @@ const TOddCase OddCases[] = {
 TEST(BoundsTest, OddInputStaysInBoundsAndIsRestored) {
   for (const TOddCase& test : OddCases) {
     TEngineHarness harness;
-    TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove, test.Castling);
+    engine::TSearcher& engine = harness.Load(test.Placement, test.WhiteToMove, test.Castling);
     harness.EnPassant = test.EnPassant;
-    engine.LoadPosition();
+    engine.LoadPosition(harness.Position());
     const std::string before = harness.EnginePlacement();
     EXPECT_TRUE(engine.Board().Perft(3).has_value()) << test.Why;
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Why;
     harness.SearchDepth = 3;
-    engine.Think();
+    harness.Think();
     EXPECT_EQ(harness.EnginePlacement(), before) << test.Why;
     EXPECT_EQ(engine.Board().Ply(), 0) << test.Why;
   }
@@ -71,7 +71,7 @@ TEST(BoundsTest, RightsAndEnPassantNeedTheirPieces) {
 // is evaluated as it stands.
 TEST(BoundsTest, SearchStopsAtTheLastPly) {
   TEngineHarness harness;
-  TChessThread& engine = harness.Load(TEngineHarness::StartPlacement, true);
+  engine::TSearcher& engine = harness.Load(TEngineHarness::StartPlacement, true);
   engine.PrepareEvaluation();
   TEngineBoard& board = engine.Board();
   const char* shuffle[] = {"g1f3", "g8f6", "f3g1", "f6g8"};
@@ -103,7 +103,7 @@ TEST(BoundsTest, SearchStopsWhenTheMoveListIsFull) {
       "........"
       "........"
       "QQQQQQQQ";
-  TChessThread& engine = harness.Load(queens, true);
+  engine::TSearcher& engine = harness.Load(queens, true);
   engine.PrepareEvaluation();
   TEngineBoard& board = engine.Board();
   int used = 0;

@@ -1,25 +1,30 @@
 #pragma once
 
-#include "engine/ChessThread.h"
+#include "engine/BoardPosition.h"
 #include "engine/EngineBoard.h"
+#include "engine/Searcher.h"
 #include "tests/engine/CpwPositions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
-// The eight board fields the engine reads, set from placements of 64
-// characters, rank 8 first, '.' for empty; squares named like "e4".
-struct TFieldsHarness : TBoardFields {
+// The position the engine reads and the depth to search, set from placements
+// of 64 characters, rank 8 first, '.' for empty; squares named like "e4".
+struct TFieldsHarness : engine::TBoardPosition {
   TFieldsHarness() { Set(StartPlacement, true, "KQkq"); }
   TFieldsHarness(const TFieldsHarness&) = delete;
   TFieldsHarness& operator=(const TFieldsHarness&) = delete;
 
   static constexpr std::string_view StartPlacement = CpwPositions[0].Placement;
+  std::atomic<int> SearchDepth{1};  // atomic as the board's, for the engine thread's tests
+
+  const engine::TBoardPosition& Position() const { return *this; }
 
   // castling: any of "KQkq"; enPassant: a square name such as "e3", or "".
   void Set(std::string_view placement, bool whiteToMove, std::string_view castling = "",
@@ -75,7 +80,7 @@ struct TBoardHarness : TFieldsHarness {
   TEngineBoard& Load(std::string_view placement, bool whiteToMove, std::string_view castling = "",
                      std::string_view enPassant = "") {
     Set(placement, whiteToMove, castling, enPassant);
-    EngineBoard.LoadPosition(Refs());
+    EngineBoard.LoadPosition(Position());
     return EngineBoard;
   }
 
@@ -85,20 +90,19 @@ struct TBoardHarness : TFieldsHarness {
   }
 };
 
-// The fields and an engine thread built on them, for search and evaluation.
+// The fields and a searcher, for search and evaluation.
 struct TEngineHarness : TFieldsHarness {
-  std::unique_ptr<TChessThread> Engine;
+  std::unique_ptr<engine::TSearcher> Engine = std::make_unique<engine::TSearcher>();
 
-  TEngineHarness(TChessThread::TMoveCallback moveCallback = {}, std::function<void()> idleCallback = {})
-      : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
-
-  // Sets the position and loads it into the engine's board.
-  TChessThread& Load(std::string_view placement, bool whiteToMove, std::string_view castling = "",
-                     std::string_view enPassant = "") {
+  // Sets the position and loads it into the searcher's board.
+  engine::TSearcher& Load(std::string_view placement, bool whiteToMove, std::string_view castling = "",
+                          std::string_view enPassant = "") {
     Set(placement, whiteToMove, castling, enPassant);
-    Engine->LoadPosition();
+    Engine->LoadPosition(Position());
     return *Engine;
   }
+  // Searches the fields' position to their depth.
+  bool Think() { return Engine->Think(Position(), SearchDepth); }
 
   std::string EnginePlacement() const { return PlacementOf(Engine->Board()); }
   const engine::TMoveEntry* FindMove(std::string_view move, int promotion = 0) const {

@@ -5,7 +5,7 @@ using namespace engine;
 namespace {
 
 int EvaluateFresh(TEngineHarness& harness, std::string_view placement, bool whiteToMove) {
-  TChessThread& engine = harness.Load(placement, whiteToMove);
+  engine::TSearcher& engine = harness.Load(placement, whiteToMove);
   engine.PrepareEvaluation();
   return engine.Evaluate();
 }
@@ -95,7 +95,7 @@ TEST(EvaluateTest, BlackReadsTheTablesMirrored) {
 
 TEST(EvaluateTest, TablesStayAsPreparedWhileTheKingMoves) {
   TEngineHarness harness;
-  TChessThread& engine =
+  engine::TSearcher& engine =
       harness.Load(TEngineHarness::Pieces("Kg1 Pf2 Pg2 Ph3 " + std::string(BlackPieces)), true);
   engine.PrepareEvaluation();
   engine.Board().GenerateMoves();

@@ -34,7 +34,7 @@ TEST(NoAllocationTest, ThinkAndPerftAllocateNothing) {
   harness.SearchDepth = 4;
   Allocations = 0;
   Counting = true;
-  harness.Engine->Think();
+  harness.Think();
   harness.Engine->Board().Perft(3);
   Counting = false;
   EXPECT_EQ(Allocations, 0);

@@ -27,7 +27,7 @@ TMoveSet EngineMoves(TBoardHarness& harness, const TChessBrd& board) {
   harness.CastlingAllowed = board.CastlingAllowed();
   harness.EnPassant = board.EnPassant();
   TEngineBoard& engine = harness.EngineBoard;
-  engine.LoadPosition(harness.Refs());
+  engine.LoadPosition(harness.Position());
   engine.GenerateMoves();
   TMoveSet moves;
   for (const engine::TMoveEntry& entry : engine.PlyMoves()) {

@@ -19,8 +19,8 @@ TSearchResult ThinkAt(TEngineHarness& harness, std::string_view placement, bool 
   harness.Set(placement, whiteToMove, castling);
   harness.SearchDepth = depth;
   TSearchResult result;
-  harness.Engine->OnIteration = [&result](int, int score) { result.Score = score; };
-  result.Found = harness.Engine->Think();
+  harness.Engine->SetIterationCallback([&result](int, int score) { result.Score = score; });
+  result.Found = harness.Think();
   result.Move = TEngineHarness::Name(harness.Engine->BestMove());
   result.Nodes = harness.Engine->Nodes();
   return result;
@@ -47,7 +47,7 @@ TEST(SearchTest, EarliestOfEqualMovesWins) {
 // After Qb1-b6 Black has no move and is not in check.
 TEST(SearchTest, StalemateIsSeenBySearchOnly) {
   TEngineHarness harness;
-  TChessThread& engine = harness.Load(TEngineHarness::Pieces("ka8 Qb1 Ke1"), true);
+  engine::TSearcher& engine = harness.Load(TEngineHarness::Pieces("ka8 Qb1 Ke1"), true);
   engine.PrepareEvaluation();
   engine.Board().GenerateMoves();
   ASSERT_TRUE(engine.Board().MakeMove(harness.FindMove("b1b6")->Move));
@@ -118,7 +118,7 @@ TEST(SearchTest, HugeMaterialGapStillGivesAMove) {
       if (test.Move) {
         EXPECT_EQ(result.Move, test.Move) << test.Why << " depth " << depth;
       }
-      TChessThread& engine = harness.Load(test.Placement, test.WhiteToMove);
+      engine::TSearcher& engine = harness.Load(test.Placement, test.WhiteToMove);
       engine.Board().GenerateMoves();
       const TMoveEntry* played = harness.FindMove(result.Move);
       EXPECT_TRUE(played && engine.Board().MakeMove(played->Move)) << test.Why << " depth " << depth;

@@ -1,22 +1,42 @@
+#include "board/ChessThread.h"
 #include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// The eight board fields and an engine thread built on them.
+struct TThreadHarness : TFieldsHarness {
+  bool ComputerPlaysWhite = false;
+  bool ComputerPlaysBlack = false;
+  std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
+  std::unique_ptr<TChessThread> Engine;
+
+  TThreadHarness(TChessThread::TMoveCallback moveCallback, std::function<void()> idleCallback)
+      : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
+
+  TBoardRefs Refs() const {
+    return {Board,       WhiteToMove,     CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
+            SearchDepth, ThinkingPriority};
+  }
+};
+
 // A stand-in for the board's side of the hand-off: records the reports and,
 // like the board, parks the thread in every idle report.
 class ThinkingCycleTest : public testing::Test {
  protected:
   std::vector<std::pair<int, int>> Moves;
-  std::vector<bool> IdleNoMove;  // FNoMove as seen in each idle report
-  TEngineHarness Harness{[this](std::uint8_t from, std::uint8_t to) { return Record(from, to); },
+  std::vector<bool> IdleNoMove;  // NoMove() as seen in each idle report
+  TThreadHarness Harness{[this](std::uint8_t from, std::uint8_t to) { return Record(from, to); },
                          [this] { Idle(); }};
 
   bool Record(std::uint8_t from, std::uint8_t to) {
@@ -24,15 +44,15 @@ class ThinkingCycleTest : public testing::Test {
     return true;
   }
   void Idle() {
-    IdleNoMove.push_back(Harness.Engine->FNoMove);
-    Harness.Engine->FThinking = false;
+    IdleNoMove.push_back(Harness.Engine->NoMove());
+    Harness.Engine->ClearThinking();
     Harness.Engine->Suspend();
   }
 
   // Resumes the thread and serves its hand-offs until it has parked again.
   void RunOneCycle() {
     const std::size_t idles = IdleNoMove.size();
-    Harness.Engine->FCancel = false;
+    Harness.Engine->ClearCancel();
     Harness.Engine->Resume();
     const QDeadlineTimer safety(60000);
     while ((IdleNoMove.size() == idles || !Harness.Engine->Parked()) && !safety.hasExpired())
@@ -48,7 +68,7 @@ TEST_F(ThinkingCycleTest, ComputerToMoveReportsItsMoveThenIdle) {
   ASSERT_EQ(Moves.size(), 1u);
   EXPECT_EQ(Moves[0], std::make_pair(52, 36));
   EXPECT_EQ(IdleNoMove, std::vector<bool>{false});
-  EXPECT_FALSE(Harness.Engine->FThinking);
+  EXPECT_FALSE(Harness.Engine->Thinking());
 }
 
 TEST_F(ThinkingCycleTest, OtherSideToMoveOnlyReportsIdle) {
@@ -60,7 +80,7 @@ TEST_F(ThinkingCycleTest, OtherSideToMoveOnlyReportsIdle) {
 }
 
 TEST_F(ThinkingCycleTest, NoLegalMoveReportsNoMove) {
-  Harness.Set(TEngineHarness::Pieces("ka8 Qb6 Ke1"), false);
+  Harness.Set(TThreadHarness::Pieces("ka8 Qb6 Ke1"), false);
   Harness.ComputerPlaysBlack = true;
   RunOneCycle();
   EXPECT_TRUE(Moves.empty());
@@ -69,7 +89,7 @@ TEST_F(ThinkingCycleTest, NoLegalMoveReportsNoMove) {
 
 TEST_F(ThinkingCycleTest, CancelledSearchReportsNoMove) {
   Harness.ComputerPlaysWhite = true;
-  Harness.Engine->FCancel = true;
+  Harness.Engine->Cancel();
   Harness.Engine->Resume();
   const QDeadlineTimer safety(60000);
   while (IdleNoMove.empty() && !safety.hasExpired())
@@ -84,7 +104,7 @@ TEST_F(ThinkingCycleTest, DestroyedWhileThinking) {
   Harness.SearchDepth = 8;
   Harness.ComputerPlaysWhite = true;
   Harness.Engine->Resume();
-  while (!Harness.Engine->FThinking) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+  while (!Harness.Engine->Thinking()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
   Harness.Engine.reset();
   EXPECT_TRUE(Moves.empty());
 }

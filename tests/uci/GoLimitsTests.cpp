@@ -30,6 +30,26 @@ TEST(GoLimits, OutOfRangeNumbersAreBroughtIntoRange) {
   EXPECT_FALSE(uci::TimeBudget(uci::ReadGoLimits("depth 5"), true)) << "no time given, no time limit";
 }
 
+// Beyond any clock, and beyond the number type: a very long time, whose
+// deadline lies ahead.
+TEST(GoLimits, HugeTimesMeanAVeryLongTime) {
+  const uci::TGoLimits limits = uci::ReadGoLimits(
+      "movetime 9223372036854775807 wtime 99999999999999999999 btime -99999999999999999999 "
+      "winc 9223372036854775807");
+  EXPECT_EQ(limits.MoveTime, uci::LongestTime);
+  EXPECT_EQ(limits.Time[0], uci::LongestTime);
+  EXPECT_EQ(limits.Time[1], -uci::LongestTime);
+  EXPECT_EQ(limits.Increment[0], uci::LongestTime);
+  const auto now = std::chrono::steady_clock::now();
+  for (const char* go :
+       {"movetime 9223372036854775807", "wtime 9223372036854775807 winc 9223372036854775807"}) {
+    const auto budget = uci::TimeBudget(uci::ReadGoLimits(go), true);
+    ASSERT_TRUE(budget) << go;
+    EXPECT_GE(*budget, std::chrono::hours(24)) << go;
+    EXPECT_GT(now + *budget, now + std::chrono::hours(24)) << go;
+  }
+}
+
 struct TBudgetCase {
   const char* Go;
   bool WhiteToMove;

@@ -16,6 +16,9 @@ TOOL = os.environ["TAVRENCHI_TOOL"]
 PATIENCE = 30.0
 
 KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
+# Depth 1 alone takes minutes on a board full of queens, and seconds on a crowded one.
+QUEENS = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1"
+CROWDED = "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1"
 MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
 
 
@@ -200,7 +203,7 @@ class Conversation(unittest.TestCase):
         self.engine.send("setoption name Depth value 16")
         for go, allowed in [
             ("movetime 500", 0.5),
-            ("movetime 1", 0.001),  # depth 1 takes longer, and is complete nevertheless
+            ("movetime 1", 0.001),  # too short for depth 1: a legal move nevertheless
             ("wtime 3000 btime 3000", 0.1),  # about a thirtieth of the clock
             ("wtime 100000 btime 100 movestogo 40", 0.1),  # Black's clock counts
         ]:
@@ -209,19 +212,46 @@ class Conversation(unittest.TestCase):
                 infos, best = self.engine.search(f"fen {KIWIPETE} moves e1g1 h3g2", go)
                 spent = time.monotonic() - started
                 self.assertIn(best, legal_moves(KIWIPETE, "e1g1", "h3g2"))
-                self.assertGreaterEqual(infos[-1]["depth"], 1)
-                self.assertLess(infos[-1]["depth"], 16)
+                self.assertLess(max((info["depth"] for info in infos), default=0), 16)
                 # Figures live in the benchmark; this only catches a search that ignores its time.
                 self.assertLess(spent, allowed + 5.0)
 
-    def test_a_node_limit_ends_the_search_after_depth_one(self):
+    def test_every_limit_is_kept_when_depth_one_takes_long(self):
+        for fen in (QUEENS, CROWDED):
+            for go, allowed in [("movetime 300", 0.3), ("wtime 6000 btime 6000", 0.2), ("nodes 20000", 0.0)]:
+                with self.subTest(fen=fen, go=go):
+                    started = time.monotonic()
+                    self.engine.send(f"position fen {fen}", f"go {go}")
+                    lines = self.engine.until("bestmove")
+                    spent = time.monotonic() - started
+                    self.assertIn(lines[-1].split()[1], legal_moves(fen))
+                    self.assertLess(spent, allowed + 5.0)
+                    if go.startswith("nodes"):
+                        nodes = [parse_info(line)["nodes"] for line in lines if line.startswith("info")]
+                        self.assertLessEqual(max(nodes), 20000)
+
+    def test_huge_times_mean_a_very_long_time(self):
+        for go in [
+            "movetime 9223372036854775807",
+            "wtime 9223372036854775807 btime 9223372036854775807",
+            "wtime 99999999999999999999 btime 1 winc 9223372036854775807",
+        ]:
+            with self.subTest(go=go):
+                infos, best = self.engine.search("startpos", f"{go} depth 4")
+                self.assertEqual([info["depth"] for info in infos], [1, 2, 3, 4])
+
+    def test_a_node_limit_is_kept(self):
         self.engine.send("setoption name Depth value 16")
         infos, best = self.engine.search(f"fen {KIWIPETE}", "nodes 30000")
         self.assertLess(infos[-1]["nodes"], 30000)
         self.assertLess(infos[-1]["depth"], 16)
         self.assertEqual(best, infos[-1]["pv"][0])
-        infos, best = self.engine.search(f"fen {KIWIPETE}", "nodes 1")
-        self.assertEqual([info["depth"] for info in infos], [1], "depth 1 is always complete")
+        # Too few for depth 1: no iteration completes, and the move is still legal.
+        self.engine.send(f"position fen {KIWIPETE}", "go nodes 1")
+        lines = self.engine.until("bestmove")
+        self.assertEqual(lines[0].split()[:3], ["info", "nodes", "1"])
+        self.assertFalse([line for line in lines if line.startswith("info depth")])
+        self.assertIn(lines[-1].split()[1], legal_moves(KIWIPETE))
 
     def test_refused_positions_are_reported_and_leave_the_previous_one(self):
         self.engine.send("position startpos moves e2e4")

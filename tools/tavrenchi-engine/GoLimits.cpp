@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace uci {
 
@@ -12,11 +13,15 @@ namespace {
 // Moves to go assumed when the clock holds the rest of the game.
 constexpr int DefaultMovesToGo = 30;
 
-template <typename Number>
-std::optional<Number> ReadNumber(std::string_view word) {
-  Number value{};
+// A number beyond the type's range reads as its nearest end.
+std::optional<std::int64_t> ReadNumber(std::string_view word) {
+  std::int64_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
+  if (end != word.data() + word.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range)
+    return word.starts_with('-') ? std::numeric_limits<std::int64_t>::min()
+                                 : std::numeric_limits<std::int64_t>::max();
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -30,9 +35,9 @@ TGoLimits ReadGoLimits(std::string_view words) {
       limits.Infinite = true;
       continue;
     }
-    const auto value = reader.Peek() ? ReadNumber<std::int64_t>(*reader.Peek()) : std::nullopt;
+    const auto value = reader.Peek() ? ReadNumber(*reader.Peek()) : std::nullopt;
     if (!value) continue;
-    const Milliseconds time{*value};
+    const Milliseconds time{std::clamp<std::int64_t>(*value, -LongestTime.count(), LongestTime.count())};
     if (*word == "depth") {
       limits.Depth = static_cast<int>(std::clamp<std::int64_t>(*value, 1, 1000));
     } else if (*word == "nodes") {

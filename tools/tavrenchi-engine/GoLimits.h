@@ -23,13 +23,15 @@ struct TGoLimits {
 };
 
 // Reads the words after "go". Unknown words and words that should be numbers
-// but are not are skipped, as the protocol asks.
+// but are not are skipped, as the protocol asks. Times are brought within
+// LongestTime either way, so that a huge one means a very long time.
 TGoLimits ReadGoLimits(std::string_view words);
+inline constexpr Milliseconds LongestTime = std::chrono::hours(24 * 365);
 
 // Time allowed for the move, from movetime or the clock; nullopt when no time
 // is given. A search stops at the end of an iteration when the next one would
-// not finish within it, and cancels the iteration still running when it is
-// spent, once depth 1 is complete. The pipe to the GUI and the GUI's own work
+// not finish within it, and cancels the iteration still running, depth 1
+// included, when it is spent. The pipe to the GUI and the GUI's own work
 // take some of the clock, so the budget never reaches the last ClockReserve of it.
 std::optional<Milliseconds> TimeBudget(const TGoLimits& limits, bool whiteToMove);
 inline constexpr Milliseconds ClockReserve{50};

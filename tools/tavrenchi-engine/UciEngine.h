@@ -6,7 +6,7 @@
 #include "chess/MessageText.h"
 #include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
-#include "tools/tavrenchi-engine/Searcher.h"
+#include "tools/tavrenchi-engine/UciSearch.h"
 
 #include <string>
 #include <string_view>
@@ -47,7 +47,7 @@ class TUciEngine {
   chess::TGame FGame;
   int FLevel = engine::DefaultLevel;
   int FDepth = 0;
-  TSearcher FSearcher;
+  TUciSearch FSearcher;
 };
 
 }  // namespace uci

@@ -1,10 +1,11 @@
 // perft, search and bench: the engine on positions read by the rules library's FEN reader.
 
 #include "chess/Game.h"
-#include "engine/ChessThread.h"
+#include "engine/BoardPosition.h"
 #include "engine/EngineBoard.h"
 #include "engine/Levels.h"
-#include "tools/common/EngineSession.h"
+#include "engine/Searcher.h"
+#include "tools/common/EngineConversion.h"
 #include "tools/tavrenchi-tool/Commands.h"
 #include "tools/tavrenchi-tool/GameArguments.h"
 
@@ -20,15 +21,14 @@ namespace {
 
 constexpr int MaxPerftDepth = 10;
 
-// The engine set up on the position of a FEN.
-std::unique_ptr<TEngineSession> SessionFor(const std::string& fen) {
-  return std::make_unique<TEngineSession>(LoadedGame(fen));
+// The position of a FEN, in the engine's terms.
+engine::TBoardPosition PositionOf(const std::string& fen) { return EnginePosition(LoadedGame(fen)); }
 }
 
-// Leaves below the session's position, on an engine board of its own.
-std::optional<std::uint64_t> Perft(const TEngineSession& session, int depth) {
+// Leaves below the position, on an engine board of its own.
+std::optional<std::uint64_t> Perft(const engine::TBoardPosition& position, int depth) {
   auto board = std::make_unique<TEngineBoard>();
-  board->LoadPosition(session.Fields());
+  board->LoadPosition(position);
   return board->Perft(depth);
 }
 
@@ -94,20 +94,19 @@ struct TTotals {
 
 // One search; with everyDepth, a line per finished iteration.
 void BenchSearch(const TBenchPosition& position, bool everyDepth, TTotals& totals) {
-  auto session = SessionFor(position.Fen);
-  TChessThread& engine = session->Engine();
-  session->SetDepth(position.Depth);
+  const engine::TBoardPosition start = PositionOf(position.Fen);
+  const auto searcher = std::make_unique<engine::TSearcher>();
   const TStopwatch stopwatch;
-  engine.OnIteration = [&](int depth, int) {
+  searcher->SetIterationCallback([&](int depth, int) {
     if (everyDepth || depth == position.Depth)
       std::printf("%-10s depth %d  time %8.3f s  cpu %8.3f s  nodes %11llu\n", position.Name, depth,
                   stopwatch.Seconds(), stopwatch.CpuSeconds(),
-                  static_cast<unsigned long long>(engine.Nodes()));
-  };
-  engine.Think();
+                  static_cast<unsigned long long>(searcher->Nodes()));
+  });
+  searcher->Think(start, position.Depth);
   totals.Seconds += stopwatch.Seconds();
   totals.CpuSeconds += stopwatch.CpuSeconds();
-  totals.Nodes += engine.Nodes();
+  totals.Nodes += searcher->Nodes();
 }
 
 void PrintRate(const char* what, std::uint64_t count, double seconds, double cpuSeconds) {
@@ -120,9 +119,9 @@ void PrintRate(const char* what, std::uint64_t count, double seconds, double cpu
 
 int RunPerft(const Args& args) {
   const auto [depth, fen] = ParseDepthAndFen(args, "perft", MaxPerftDepth);
-  auto session = SessionFor(fen);
+  const engine::TBoardPosition position = PositionOf(fen);
   const TStopwatch stopwatch;
-  const std::optional<std::uint64_t> leaves = Perft(*session, depth);
+  const std::optional<std::uint64_t> leaves = Perft(position, depth);
   const double seconds = stopwatch.Seconds();
   if (!leaves)
     throw UsageError("perft: the lines of this position are too wide for the move list at this depth");
@@ -133,28 +132,26 @@ int RunPerft(const Args& args) {
 
 int RunSearch(const Args& args) {
   const auto [depth, fen] = ParseDepthAndFen(args, "search", engine::MaxLevelDepth);
-  auto session = SessionFor(fen);
-  TChessThread& engine = session->Engine();
-  session->SetDepth(depth);
+  const engine::TBoardPosition position = PositionOf(fen);
+  const auto searcher = std::make_unique<engine::TSearcher>();
   int score = 0;
-  engine.OnIteration = [&score](int, int iterationScore) { score = iterationScore; };
+  searcher->SetIterationCallback([&score](int, int iterationScore) { score = iterationScore; });
   const TStopwatch stopwatch;
-  const bool found = engine.Think();
+  const bool found = searcher->Think(position, depth);
   const double seconds = stopwatch.Seconds();
   if (found)
-    std::printf("move %s\nscore %d\n", chess::LongName(ChessMove(engine.BestMove())).c_str(), score);
+    std::printf("move %s\nscore %d\n", chess::LongName(ChessMove(searcher->BestMove())).c_str(), score);
   else
     std::printf("move none\n");
-  std::printf("nodes %llu\ntime %.3f s\n", static_cast<unsigned long long>(engine.Nodes()), seconds);
+  std::printf("nodes %llu\ntime %.3f s\n", static_cast<unsigned long long>(searcher->Nodes()), seconds);
   return 0;
 }
 
 int RunBench(const Args& args) {
   if (!args.empty()) throw UsageError("usage: bench");
 
-  auto session = SessionFor(DepthRuns[0].Fen);
   const TStopwatch perft;
-  const std::uint64_t leaves = Perft(*session, 5).value_or(0);
+  const std::uint64_t leaves = Perft(PositionOf(DepthRuns[0].Fen), 5).value_or(0);
   PrintRate("perft start depth 5", leaves, perft.Seconds(), perft.CpuSeconds());
   std::printf("\n");
 

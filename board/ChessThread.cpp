@@ -1,4 +1,16 @@
-#include "engine/ChessThread.h"
+#include "board/ChessThread.h"
+
+#include <utility>
+
+TChessThread::TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback,
+                           std::function<void()> idleCallback)
+    : FRefs(refs), FMoveCallback(std::move(moveCallback)), FIdleCallback(std::move(idleCallback)) {}
+
+// Stop a running search first, so that the thread can be joined soon.
+TChessThread::~TChessThread() {
+  Cancel();
+  Shutdown();
+}
 
 // Whenever the computer has the move: think, hand the move over, then report
 // idle. The board parks the thread inside the idle report and resumes it for
@@ -10,8 +22,8 @@ void TChessThread::Execute() {
     if (computerToMove) {
       SetPriority(FRefs.ThinkingPriority);
       FThinking = true;
-      const bool found = Think();
-      if (!FCancel) {
+      const bool found = FSearcher.Think(FRefs.Position(), FRefs.SearchDepth.load(std::memory_order_relaxed));
+      if (!Cancelled()) {
         FThinking = false;
         FNoMove = !found;
         if (found && !Synchronize(FReportMove)) return;
@@ -23,7 +35,7 @@ void TChessThread::Execute() {
 
 // Main thread. Only the squares travel; the board promotes to its own piece.
 void TChessThread::ReportMove() {
-  const engine::TEngineMove move = FPV[0][0];
+  const engine::TEngineMove move = FSearcher.BestMove();
   if (FMoveCallback) FMoveCallback(move.From + 1, move.To + 1);
 }
 

@@ -1,7 +1,8 @@
-#include "tools/tavrenchi-engine/Searcher.h"
+#include "tools/tavrenchi-engine/UciSearch.h"
 
 #include "chess/Rules.h"
 #include "chess/SpecialMoves.h"
+#include "tools/common/EngineConversion.h"
 
 #include <cstdint>
 #include <string>
@@ -33,19 +34,18 @@ std::string ScoreText(int score) {
 
 }  // namespace
 
-void TSearcher::Start(const chess::TGame& game, const TGoLimits& limits, int depth) {
+void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, int depth) {
   TJob job;
   job.Started = Clock::now();
   Stop();
+  job.Position = EnginePosition(game);
+  job.Depth = depth;
   job.Limits = limits;
   if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
   job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
   job.FirstLegalMove = FirstLegalMove(game);
-  FSession->SetPosition(game);
-  FSession->SetDepth(depth);
   FStopRequested = false;
   FSearchDone = false;
-  FCancelAfterFirstIteration = false;
   FCompletedDepth = 0;
   FBestMove.clear();
   FIterationStarted = job.Started;
@@ -53,7 +53,7 @@ void TSearcher::Start(const chess::TGame& game, const TGoLimits& limits, int dep
   FThread = std::thread([this, job] { Run(job); });
 }
 
-void TSearcher::Stop() {
+void TUciSearch::Stop() {
   if (!FThread.joinable()) return;
   {
     std::lock_guard lock(FMutex);
@@ -65,17 +65,19 @@ void TSearcher::Stop() {
 
 // The search thread: runs the engine on a worker, ends it when its time is up
 // or the GUI says stop, and writes the move.
-void TSearcher::Run(const TJob& job) {
-  TChessThread& engine = FSession->Engine();
-  engine.FCancel = false;
-  engine.FNodeLimit = UINT64_MAX;
-  engine.OnIteration = [this, &job](int depth, int score) { Iteration(job, depth, score); };
+void TUciSearch::Run(const TJob& job) {
+  engine::TSearcher& searcher = *FSearcher;
+  searcher.ClearCancel();
+  searcher.SetNodeLimit(job.Limits.Nodes.value_or(UINT64_MAX));
+  searcher.SetIterationCallback([this, &job](int depth, int score) { Iteration(job, depth, score); });
+  bool lineFound = false;
   std::thread worker;
   if (job.HasMove()) {
-    worker = std::thread([this, &engine] {
-      engine.Think();
+    worker = std::thread([this, &job, &searcher, &lineFound] {
+      const bool found = searcher.Think(job.Position, job.Depth);
       {
         std::lock_guard lock(FMutex);
+        lineFound = found;
         FSearchDone = true;
       }
       FChanged.notify_all();
@@ -90,58 +92,58 @@ void TSearcher::Run(const TJob& job) {
   WaitForSearch(job, lock);
   // An infinite search gives its move only when told to stop.
   if (job.Limits.Infinite) FChanged.wait(lock, [this] { return FStopRequested; });
-  const std::string move = !job.HasMove() ? "0000" : FCompletedDepth > 0 ? FBestMove : job.FirstLegalMove;
+  const std::string move = ChosenMove(job, lineFound);
   lock.unlock();
   if (worker.joinable()) worker.join();
   FOut.Line("bestmove " + move);
 }
 
-void TSearcher::WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock) {
+// Time that runs out and a stop from the GUI end the search at once, depth 1
+// included.
+void TUciSearch::WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock) {
   const auto ended = [this] { return FSearchDone || FStopRequested; };
-  // Time that runs out never cancels depth 1; a stop from the GUI does.
-  if (job.Budget && !FChanged.wait_until(lock, job.Started + *job.Budget, ended)) CancelLocked(true);
+  if (job.Budget && !FChanged.wait_until(lock, job.Started + *job.Budget, ended)) FSearcher->Cancel();
   FChanged.wait(lock, ended);
-  if (!FSearchDone) CancelLocked(false);  // the GUI said stop
+  if (!FSearchDone) FSearcher->Cancel();  // the GUI said stop
   FChanged.wait(lock, [this] { return FSearchDone; });
 }
 
-// Cancels the search now, or, with keepFirstIteration, once depth 1 is complete.
-void TSearcher::CancelLocked(bool keepFirstIteration) {
-  if (keepFirstIteration && FCompletedDepth == 0)
-    FCancelAfterFirstIteration = true;
-  else
-    FSession->Engine().FCancel = true;
+// The move of the last completed iteration. Before depth 1 is complete: the
+// best root move whose depth-1 score is complete, else the first legal move.
+std::string TUciSearch::ChosenMove(const TJob& job, bool lineFound) {
+  if (!job.HasMove()) return "0000";
+  if (FCompletedDepth > 0) return FBestMove;
+  const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
+  FOut.Line("info nodes " + std::to_string(FSearcher->Nodes()) + " time " + std::to_string(elapsed));
+  return lineFound ? chess::LongName(ChessMove(FSearcher->BestMove())) : job.FirstLegalMove;
 }
 
 // The worker, after every completed iteration: reports it, keeps its move, and
 // ends the search when the next iteration would not finish in time.
-void TSearcher::Iteration(const TJob& job, int depth, int score) {
-  TChessThread& engine = FSession->Engine();
+void TUciSearch::Iteration(const TJob& job, int depth, int score) {
   FOut.Line(InfoLine(job, depth, score));
   const Clock::time_point now = Clock::now();
   std::lock_guard lock(FMutex);
-  FBestMove = chess::LongName(ChessMove(engine.BestMove()));
+  FBestMove = chess::LongName(ChessMove(FSearcher->BestMove()));
   FCompletedDepth = depth;
   FIterationBefore = FLastIteration;
   FLastIteration = now - FIterationStarted;
   FIterationStarted = now;
-  if (job.Limits.Nodes) engine.FNodeLimit = *job.Limits.Nodes;
   const auto micro = [](Clock::duration d) { return std::chrono::duration_cast<Microseconds>(d); };
-  if (FCancelAfterFirstIteration ||
-      (job.Budget && !NextIterationFits(micro(now - job.Started), micro(FLastIteration),
-                                        micro(FIterationBefore), *job.Budget)))
-    engine.FCancel = true;
+  if (job.Budget && !NextIterationFits(micro(now - job.Started), micro(FLastIteration),
+                                       micro(FIterationBefore), *job.Budget))
+    FSearcher->Cancel();
 }
 
-std::string TSearcher::InfoLine(const TJob& job, int depth, int score) const {
-  const TChessThread& engine = FSession->Engine();
+std::string TUciSearch::InfoLine(const TJob& job, int depth, int score) const {
+  const engine::TSearcher& searcher = *FSearcher;
   const auto elapsed = std::chrono::duration_cast<Microseconds>(Clock::now() - job.Started).count();
-  const std::uint64_t nodes = engine.Nodes();
+  const std::uint64_t nodes = searcher.Nodes();
   const std::uint64_t nps = elapsed > 0 ? nodes * 1000000 / std::uint64_t(elapsed) : 0;
   std::string line = "info depth " + std::to_string(depth) + " score " + ScoreText(score) + " nodes " +
                      std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
                      std::to_string(elapsed / 1000) + " pv";
-  for (const engine::TEngineMove move : engine.PrincipalVariation())
+  for (const engine::TEngineMove move : searcher.PrincipalVariation())
     line += " " + chess::LongName(ChessMove(move));
   return line;
 }

@@ -4,7 +4,7 @@
 // own, reporting every completed iteration and then the move.
 
 #include "chess/Game.h"
-#include "tools/common/EngineSession.h"
+#include "engine/Searcher.h"
 #include "tools/tavrenchi-engine/GoLimits.h"
 #include "tools/tavrenchi-engine/Output.h"
 
@@ -17,12 +17,12 @@
 
 namespace uci {
 
-class TSearcher {
+class TUciSearch {
  public:
-  explicit TSearcher(TOutput& out) : FOut(out) {}
-  ~TSearcher() { Stop(); }
-  TSearcher(const TSearcher&) = delete;
-  TSearcher& operator=(const TSearcher&) = delete;
+  explicit TUciSearch(TOutput& out) : FOut(out) {}
+  ~TUciSearch() { Stop(); }
+  TUciSearch(const TUciSearch&) = delete;
+  TUciSearch& operator=(const TUciSearch&) = delete;
 
   // Searches the game's position to `depth` plies at most, within the limits;
   // a search still running is stopped first.
@@ -36,23 +36,25 @@ class TSearcher {
 
   // What the search thread needs to know of its search.
   struct TJob {
+    engine::TBoardPosition Position;
+    int Depth = 1;
     TGoLimits Limits;
     std::optional<Milliseconds> Budget;
     Clock::time_point Started;
     bool InCheck = false;
-    // Played when the search is stopped before depth 1 is complete; empty when
-    // the position has no move.
+    // Played when the search ends before any root move has a score; empty
+    // when the position has no move.
     std::string FirstLegalMove;
     bool HasMove() const { return !FirstLegalMove.empty(); }
   };
   void Run(const TJob& job);
   void Iteration(const TJob& job, int depth, int score);
   void WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock);
-  void CancelLocked(bool keepFirstIteration);
+  std::string ChosenMove(const TJob& job, bool lineFound);
   std::string InfoLine(const TJob& job, int depth, int score) const;
 
   TOutput& FOut;
-  const std::unique_ptr<TEngineSession> FSession = std::make_unique<TEngineSession>();
+  const std::unique_ptr<engine::TSearcher> FSearcher = std::make_unique<engine::TSearcher>();
   std::thread FThread;
 
   // Shared by the search thread, its worker and the command thread.
@@ -60,7 +62,6 @@ class TSearcher {
   std::condition_variable FChanged;
   bool FStopRequested = false;
   bool FSearchDone = false;
-  bool FCancelAfterFirstIteration = false;
   int FCompletedDepth = 0;
   std::string FBestMove;
   Clock::time_point FIterationStarted;

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "board/BoardRefs.h"
+#include "engine/Searcher.h"
+#include "platform/Thread.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+// The computer player: a thread that, whenever the computer has the move on its
+// board, searches the position with a searcher of its own and hands the move
+// back through the callbacks. It reads the board's fields at the start of every
+// cycle and search; searching allocates nothing.
+class TChessThread : public TThread {
+ public:
+  using TMoveCallback = std::function<bool(std::uint8_t from, std::uint8_t to)>;
+
+  // Created parked; the board resumes it. The callbacks run on the main thread.
+  TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback, std::function<void()> idleCallback);
+  ~TChessThread() override;
+
+  // Main thread: the stop request, polled by the search at every node. A
+  // cancelled search reports no move.
+  void Cancel() { FSearcher.Cancel(); }
+  void ClearCancel() { FSearcher.ClearCancel(); }
+  bool Cancelled() const { return FSearcher.Cancelled(); }
+  // True from the start of a search until just before its move report; after a
+  // cancelled search until the board clears it in the idle report.
+  bool Thinking() const { return FThinking; }
+  void ClearThinking() { FThinking = false; }
+  // Read in the idle report: the cycle's search found no move to play.
+  bool NoMove() const { return FNoMove; }
+
+ protected:
+  void Execute() override;
+
+ private:
+  void ReportMove();
+  void ReportIdle();
+
+  const TBoardRefs FRefs;
+  const TMoveCallback FMoveCallback;
+  const std::function<void()> FIdleCallback;
+  const std::function<void()> FReportMove{[this] { ReportMove(); }};
+  const std::function<void()> FReportIdle{[this] { ReportIdle(); }};
+  std::atomic<bool> FThinking{false};
+  bool FNoMove = false;
+  engine::TSearcher FSearcher;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+// Between the rules library and the engine, for the programs that run the
+// engine without a board component: the command-line tool and the UCI engine.
+
+#include "chess/Game.h"
+#include "chess/Move.h"
+#include "engine/BoardPosition.h"
+#include "engine/Types.h"
+
+// The game's position as the engine loads it.
+inline engine::TBoardPosition EnginePosition(const chess::TGame& game) {
+  engine::TBoardPosition position;
+  position.SetPlacement(game.Placement());
+  position.WhiteToMove = game.WhiteToMove();
+  position.CastlingAllowed = game.CastlingAllowed();
+  position.EnPassant = game.EnPassant();
+  return position;
+}
+
+// The engine's move in the rules library's terms: squares a8 = 0 become A8 = 1.
+inline chess::TMove ChessMove(engine::TEngineMove move) {
+  return {static_cast<Square>(move.From + 1), static_cast<Square>(move.To + 1),
+          move.Promotion ? engine::PieceLetters[move.Promotion] : '\0'};
+}
