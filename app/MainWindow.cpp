@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include "Product.h"
 #include "app/AboutWindow.h"
 #include "app/ActivationWatch.h"
 #include "app/Maker.h"
@@ -8,7 +9,6 @@
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 #include "platform/StringList.h"
-#include "Product.h"
 
 #include <QCloseEvent>
 #include <QFile>
