@@ -3,15 +3,19 @@
 // The engine's side of a UCI conversation: commands in, lines out.
 
 #include "chess/Game.h"
+#include "engine/Ladder.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciSearch.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace uci {
 
-// The game's levels: a level searches max(level, 1) plies.
+// The game's levels: a level searches max(level, 1) plies. The level holds
+// when it was set, and for a search without a time or node limit; a search
+// with one goes as deep as it allows unless the level was set.
 inline constexpr int MinLevel = 0, MaxLevel = 8, DefaultLevel = 2;
 // A fixed depth for analysis; 0 leaves the depth to the level.
 inline constexpr int MaxDepthOption = 16;
@@ -34,18 +38,27 @@ class TUciEngine {
   void Go(std::string_view words);
   void Error(const std::string& text) { FOut.Line("info string error: " + text); }
 
-  // The options offered, all of them honoured.
-  struct TSpinOption {
+  // The options offered, all of them honoured; a check option is a spin
+  // from 0 to 1 that reads and writes "false" and "true".
+  struct TOption {
     const char* Name;
+    bool Check;
     int Default, Min, Max;
     int TUciEngine::*Value;
+    bool TUciEngine::*Set;  // told that the GUI set it, or null
   };
-  static const TSpinOption SpinOptions[2];
+  static const TOption Options[4];
+  static std::string Declaration(const TOption& option);
+  static std::optional<int> ReadValue(const TOption& option, const std::string& value);
+  int SearchDepth(const TGoLimits& limits) const;
 
   TOutput& FOut;
   chess::TGame FGame;
   int FLevel = DefaultLevel;
+  bool FLevelSet = false;
   int FDepth = 0;
+  int FLimitStrength = 0;
+  int FElo = engine::LadderMaxElo;
   TUciSearch FSearcher;
 };
 

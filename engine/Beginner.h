@@ -1,0 +1,47 @@
+#pragma once
+
+// The beginner rungs: opponents below the weakest level that play like a weak
+// human. Every root move is scored by the game's own search at a shallow
+// depth; the move played is the best after a random error is added to each
+// score, and now and then a blunder: any move that loses at most the rung's
+// blunder size. Both grow as the rung falls.
+
+#include "engine/BoardPosition.h"
+#include "engine/Searcher.h"
+#include "engine/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <random>
+
+namespace engine {
+
+struct TBeginnerRung {
+  const char* Name;
+  int AimedElo;
+  int Depth;           // plies of each root move's search, quiescence below
+  int Noise;           // centipawns: the spread of the error added to each score
+  int BlunderPercent;  // moves in a hundred that are blunders
+  int BlunderSize;     // centipawns: the most a blunder may lose
+};
+
+// Weakest first.
+inline constexpr TBeginnerRung BeginnerRungs[] = {
+    {"Beginner 400", 400, 1, 150, 35, 900},
+    {"Beginner 600", 600, 1, 100, 25, 600},
+    {"Beginner 800", 800, 1, 60, 15, 400},
+    {"Beginner 1000", 1000, 1, 35, 8, 250},
+};
+inline constexpr int BeginnerRungCount = int(std::size(BeginnerRungs));
+
+// The generator of the rungs' choices: the same seed, the same moves.
+using TBeginnerRandom = std::mt19937_64;
+
+// The rung's move in the position; nullopt when there is no legal move, or
+// when the searcher was cancelled (or reached its node limit) before every
+// root move had a score. Uses the searcher's board and tables: no Think may
+// run on it meanwhile.
+std::optional<TEngineMove> BeginnerMove(TSearcher& searcher, const TBoardPosition& position,
+                                        const TBeginnerRung& rung, TBeginnerRandom& random);
+
+}  // namespace engine
