@@ -27,8 +27,8 @@ struct TBeginnerRung {
 
 // Weakest first.
 inline constexpr TBeginnerRung BeginnerRungs[] = {
-    {"Beginner 400", 400, 1, 150, 35, 900},
-    {"Beginner 600", 600, 1, 100, 25, 600},
+    {"Beginner 400", 400, 1, 120, 28, 800},
+    {"Beginner 600", 600, 1, 90, 22, 600},
     {"Beginner 800", 800, 1, 60, 15, 400},
     {"Beginner 1000", 1000, 1, 35, 8, 250},
 };
