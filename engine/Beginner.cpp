@@ -32,7 +32,8 @@ int Reach(const TBeginnerRung& rung) { return std::max(rung.BlunderSize, rung.No
 
 // Every legal root move with the score of a search to the rung's depth: exact
 // for a move within reach of the best so far, else at most the best so far
-// less the reach. The number scored; -1 when the search was stopped.
+// less the reach. The number scored; a stopped search ends the list where it
+// stopped.
 int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& scored) {
   TEngineBoard& board = searcher.Board();
   const Bitboard answers = board.InCheck(board.Side()) ? board.CheckAnswers() : ~Bitboard{0};
@@ -45,7 +46,7 @@ int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& s
     const int floor = std::max(best - Reach(rung), -MateScore);
     const int score = -searcher.Search(-MateScore, -floor, std::max(rung.Depth, 1) - 1);
     board.UnmakeMove();
-    if (searcher.Cancelled()) return -1;
+    if (searcher.Cancelled()) break;
     scored[count++] = {move, score};
     best = std::max(best, score);
   }

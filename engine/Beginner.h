@@ -37,10 +37,10 @@ inline constexpr int BeginnerRungCount = int(std::size(BeginnerRungs));
 // The generator of the rungs' choices: the same seed, the same moves.
 using TBeginnerRandom = std::mt19937_64;
 
-// The rung's move in the position; nullopt when there is no legal move, or
-// when the searcher was cancelled (or reached its node limit) before every
-// root move had a score. Uses the searcher's board and tables: no Think may
-// run on it meanwhile.
+// The rung's move in the position, chosen among the root moves scored before
+// the searcher was cancelled (or reached its node limit), all of them when it
+// was not; nullopt when there is no legal move or none was scored. Uses the
+// searcher's board and tables: no Think may run on it meanwhile.
 std::optional<TEngineMove> BeginnerMove(TSearcher& searcher, const TBoardPosition& position,
                                         const TBeginnerRung& rung, TBeginnerRandom& random);
 
