@@ -32,15 +32,17 @@ int Reach(const TBeginnerRung& rung) { return std::max(rung.BlunderSize, rung.No
 
 // Every legal root move with the score of a search to the rung's depth: exact
 // for a move within reach of the best so far, else at most the best so far
-// less the reach. The number scored; a stopped search ends the list where it
-// stopped.
+// less the reach. The number scored; a stopped search, or the budget spent,
+// ends the list there.
 int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& scored) {
   TEngineBoard& board = searcher.Board();
   const Bitboard answers = board.InCheck(board.Side()) ? board.CheckAnswers() : ~Bitboard{0};
   board.GenerateMoves();
   int count = 0;
   int best = -MateScore;
-  for (std::size_t i = 0; i < board.PlyMoves().size(); ++i) {
+  const std::uint64_t firstNode = searcher.Nodes();
+  for (std::size_t i = 0; i < board.PlyMoves().size() && searcher.Nodes() - firstNode < BeginnerNodeBudget;
+       ++i) {
     const TEngineMove move = board.PlyMoves()[i].Move;
     if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     const int floor = std::max(best - Reach(rung), -MateScore);

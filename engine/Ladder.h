@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's opponents from the weakest to the strongest, each with its
-// measured Elo (README, "Strength of each level"): the beginner rungs, then
+// measured Elo (README, "Strength of each opponent"): the beginner rungs, then
 // the levels. A level measured no stronger than one below it is left out, so
 // that the Elo rises along the ladder.
 
@@ -19,7 +19,7 @@ struct TLadderRung {
 };
 
 inline constexpr TLadderRung Ladder[] = {
-    {0, 0, 400},   {1, 0, 600},   {2, 0, 800},   {3, 0, 1000},  {-1, 0, 1161}, {-1, 2, 1294},
+    {0, 0, 282},   {1, 0, 459},   {2, 0, 694},   {3, 0, 888},   {-1, 0, 1161}, {-1, 2, 1294},
     {-1, 3, 1332}, {-1, 4, 1451}, {-1, 5, 1493}, {-1, 6, 1711}, {-1, 8, 1720},
 };
 inline constexpr int LadderMinElo = std::begin(Ladder)->Elo;

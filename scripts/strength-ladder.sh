@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Calibrates the beginner rungs of tavrenchi-engine below stockfish's weakest
-# setting by a chain: the 1000 rung against stockfish's floor and level 0, each
-# lower rung against the two rungs above it, measured just before; the margins
+# setting by a chain: the strongest rung against stockfish's floor and level 0,
+# each lower rung against the two rungs above it, measured just before; the margins
 # are carried along (scripts/strength.sh, ours: opponents). Last, a random
-# mover against the weakest rung: the sanity floor.
+# mover against the weakest rung: the sanity floor. The reports and games go
+# to OUT-FOLDER.
 # Usage: scripts/strength-ladder.sh OUT-FOLDER [ENGINE] [GAMES-AGAINST-STOCKFISH] [GAMES-BETWEEN-RUNGS]
 set -euo pipefail
 
@@ -15,7 +16,8 @@ rung_games=${4:-200}
 level0="ours:1161@1161+-74"  # level 0 as the README measured it: UCI_Elo 1161 plays level 0
 mkdir -p "$out"
 
-# One step: the rung RUNG against the opponents; prints "ELO+-MARGIN" of the rung.
+# One step: the rung that UCI_Elo RUNG selects against the opponents; prints
+# "ELO+-MARGIN" of the rung.
 step() {
   local rung=$1 opponents=$2 games=$3
   "$here/strength.sh" --engine "$engine" --engine-option UCI_LimitStrength=true --level-option UCI_Elo \
@@ -25,17 +27,21 @@ step() {
     "$out/rung-$rung.md"
 }
 
-r1000=$(step 1000 "1350,$level0" "$stockfish_games")
-echo "1000 rung: $r1000"
-r800=$(step 800 "ours:1000@$r1000,$level0" "$rung_games")
-echo "800 rung: $r800"
-r600=$(step 600 "ours:800@$r800,ours:1000@$r1000" "$rung_games")
-echo "600 rung: $r600"
-r400=$(step 400 "ours:600@$r600,ours:800@$r800" "$rung_games")
-echo "400 rung: $r400"
+# UCI_Elo values that select beginner rungs 4 (the strongest) to 1: the ladder's
+# figures (engine/Ladder.h), each nearest to its own rung.
+rung4=888 rung3=694 rung2=459 rung1=282
+
+r4=$(step "$rung4" "1350,$level0" "$stockfish_games")
+echo "beginner 4: $r4"
+r3=$(step "$rung3" "ours:$rung4@$r4,$level0" "$rung_games")
+echo "beginner 3: $r3"
+r2=$(step "$rung2" "ours:$rung3@$r3,ours:$rung4@$r4" "$rung_games")
+echo "beginner 2: $r2"
+r1=$(step "$rung1" "ours:$rung2@$r2,ours:$rung3@$r3" "$rung_games")
+echo "beginner 1: $r1"
 
 "$here/strength.sh" --engine "$here/strength/random_mover.py" --level-option Seed --levels 1 --games 40 \
   --ours-engine "$engine" --ours-option UCI_LimitStrength=true --ours-level-option UCI_Elo \
-  --opponents "ours:400@$r400" --out "$out/random-mover" >"$out/random-mover.md" 2>"$out/random-mover.log"
-echo "random mover against the 400 rung:"
+  --opponents "ours:$rung1@$r1" --out "$out/random-mover" >"$out/random-mover.md" 2>"$out/random-mover.log"
+echo "random mover against beginner 1:"
 sed -n '/| opponent |/,/^$/p' "$out/random-mover.md"

@@ -24,6 +24,16 @@ def legal_moves(stockfish, position):
     raise EOFError("stockfish ended")
 
 
+def wait_until_ready(stockfish):
+    """Stockfish loads its network on its first command: ready only when it is."""
+    stockfish.stdin.write("isready\n")
+    stockfish.stdin.flush()
+    for line in stockfish.stdout:
+        if line.strip() == "readyok":
+            return
+    raise EOFError("stockfish ended")
+
+
 def main():
     stockfish = subprocess.Popen([STOCKFISH], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
     chooser = random.Random()
@@ -33,6 +43,7 @@ def main():
         if words[:1] == ["uci"]:
             print("id name Random mover\noption name Seed type spin default 0 min 0 max 1000000\nuciok")
         elif words[:1] == ["isready"]:
+            wait_until_ready(stockfish)
             print("readyok")
         elif words[:4] == ["setoption", "name", "Seed", "value"] and len(words) == 5:
             chooser.seed(int(words[4]) or None)

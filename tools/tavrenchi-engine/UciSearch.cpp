@@ -79,7 +79,9 @@ void TUciSearch::Stop() {
 void TUciSearch::Run(const TJob& job) {
   engine::TSearcher& searcher = *FSearcher;
   searcher.ClearCancel();
-  searcher.SetNodeLimit(job.Limits.Nodes.value_or(UINT64_MAX));
+  // A beginner's nodes count on from the last search's.
+  const std::uint64_t firstNode = job.Beginner ? searcher.Nodes() : 0;
+  searcher.SetNodeLimit(job.Limits.Nodes ? firstNode + *job.Limits.Nodes : UINT64_MAX);
   searcher.SetIterationCallback([this, &job](int depth, int score) { Iteration(job, depth, score); });
   bool lineFound = false;
   std::thread worker;
@@ -111,13 +113,15 @@ void TUciSearch::Run(const TJob& job) {
 
 // The beginner rung's move, reported as a completed iteration of its depth.
 bool TUciSearch::PlayBeginner(const TJob& job) {
+  const std::uint64_t firstNode = FSearcher->Nodes();
   const std::optional<engine::TEngineMove> move =
       engine::BeginnerMove(*FSearcher, job.Position, *job.Beginner, FRandom);
   if (!move) return false;
   const std::string name = chess::LongName(ChessMove(*move));
   const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
   FOut.Line("info depth " + std::to_string(job.Beginner->Depth) + " nodes " +
-            std::to_string(FSearcher->Nodes()) + " time " + std::to_string(elapsed) + " pv " + name);
+            std::to_string(FSearcher->Nodes() - firstNode) + " time " + std::to_string(elapsed) + " pv " +
+            name);
   std::lock_guard lock(FMutex);
   FBestMove = name;
   FCompletedDepth = job.Beginner->Depth;
