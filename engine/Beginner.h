@@ -27,7 +27,7 @@ struct TBeginnerRung {
 
 // Weakest first.
 inline constexpr TBeginnerRung BeginnerRungs[] = {
-    {"Beginner 1", 400, 1, 120, 28, 800},
+    {"Beginner 1", 400, 1, 125, 29, 850},
     {"Beginner 2", 600, 1, 90, 22, 600},
     {"Beginner 3", 800, 1, 60, 15, 400},
     {"Beginner 4", 1000, 1, 35, 8, 250},

@@ -19,7 +19,7 @@ struct TLadderRung {
 };
 
 inline constexpr TLadderRung Ladder[] = {
-    {0, 0, 282},   {1, 0, 459},   {2, 0, 694},   {3, 0, 888},   {-1, 0, 1161}, {-1, 2, 1294},
+    {0, 0, 264},   {1, 0, 489},   {2, 0, 684},   {3, 0, 918},   {-1, 0, 1161}, {-1, 2, 1294},
     {-1, 3, 1332}, {-1, 4, 1451}, {-1, 5, 1493}, {-1, 6, 1711}, {-1, 8, 1720},
 };
 inline constexpr int LadderMinElo = std::begin(Ladder)->Elo;

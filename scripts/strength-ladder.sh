@@ -29,7 +29,7 @@ step() {
 
 # UCI_Elo values that select beginner rungs 4 (the strongest) to 1: the ladder's
 # figures (engine/Ladder.h), each nearest to its own rung.
-rung4=888 rung3=694 rung2=459 rung1=282
+rung4=918 rung3=684 rung2=489 rung1=264
 
 r4=$(step "$rung4" "1350,$level0" "$stockfish_games")
 echo "beginner 4: $r4"

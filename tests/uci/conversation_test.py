@@ -111,7 +111,7 @@ class Conversation(unittest.TestCase):
                 "option name Level type spin default 2 min 0 max 8",
                 "option name Depth type spin default 0 min 0 max 16",
                 "option name UCI_LimitStrength type check default false",
-                "option name UCI_Elo type spin default 1720 min 282 max 1720",
+                "option name UCI_Elo type spin default 1720 min 264 max 1720",
                 "uciok",
             ],
         )
@@ -175,7 +175,7 @@ class Conversation(unittest.TestCase):
 
     def test_limited_strength_plays_the_nearest_rung(self):
         self.engine.send("setoption name UCI_LimitStrength value true", "setoption name Depth value 8")
-        for elo, deepest in [(282, 1), (900, 1), (1161, 1), (1300, 2), (1450, 4)]:
+        for elo, deepest in [(264, 1), (900, 1), (1161, 1), (1300, 2), (1450, 4)]:
             with self.subTest(elo=elo):
                 self.engine.send(f"setoption name UCI_Elo value {elo}")
                 for go in ("wtime 600000 btime 600000", "depth 6"):
@@ -187,8 +187,8 @@ class Conversation(unittest.TestCase):
         self.assertEqual(infos[-1]["depth"], 6)
 
     def test_strength_options_refuse_what_they_do_not_take(self):
-        self.engine.send("setoption name UCI_Elo value 281", "setoption name uci_limitstrength value maybe")
-        self.assertIn("UCI_Elo takes 282 to 1720, not 281", self.engine.read())
+        self.engine.send("setoption name UCI_Elo value 263", "setoption name uci_limitstrength value maybe")
+        self.assertIn("UCI_Elo takes 264 to 1720, not 263", self.engine.read())
         self.assertIn("UCI_LimitStrength takes true or false, not maybe", self.engine.read())
 
     def test_mates_are_scored_in_moves(self):
