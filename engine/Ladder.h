@@ -1,7 +1,7 @@
 #pragma once
 
 // The engine's opponents from the weakest to the strongest, each with its
-// measured Elo (README, "Strength of each opponent"): the beginner rungs, then
+// measured Elo (the README's table of every opponent's strength): the beginner rungs, then
 // the levels. A level measured no stronger than one below it is left out, so
 // that the Elo rises along the ladder.
 
