@@ -57,7 +57,9 @@ def estimate(games):
     mean = total / n
     score_error = math.sqrt(sum((score - mean) ** 2 for score in scores) / n / n)
     # The slope of the mean expected score at the estimate turns a score error into Elo.
-    weights = [math.log(10) / 400 * expected_score(elo - anchor) * (1 - expected_score(elo - anchor)) for anchor in anchors]
+    weights = [
+        math.log(10) / 400 * expected_score(elo - anchor) * (1 - expected_score(elo - anchor)) for anchor in anchors
+    ]
     slope = sum(weights) / n
     inherited = sum(weight * margin for weight, margin in zip(weights, anchor_margins)) / sum(weights)
     return Estimate(elo, math.hypot(Z95 * score_error / slope, inherited), "", n)

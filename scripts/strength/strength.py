@@ -283,7 +283,8 @@ def play_match(options):
     engine_name = probe(engine, options.engine_option + level_settings)
     ours_settings = [o for a in anchors if a.ours for o in a.options]
     ours_name = probe(ours_engine, options.ours_option + ours_settings) if ours_settings else None
-    stockfish_name = probe(stockfish, options.stockfish_option + [o for a in anchors if not a.ours for o in a.options])
+    stockfish_settings = [o for a in anchors if not a.ours for o in a.options]
+    stockfish_name = probe(stockfish, options.stockfish_option + stockfish_settings)
 
     def ours(level):
         options_ = tuple(options.engine_option) + ((options.level_option, level),)

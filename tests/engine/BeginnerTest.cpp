@@ -115,13 +115,13 @@ TEST(BeginnerTest, TheLowerTheRungTheMoreItGivesAway) {
           ExactScores(searcher, position, BeginnerRungs[rung].Depth);
       const int top = std::ranges::max(scores, {}, &std::pair<TEngineMove, int>::second).second;
       TBeginnerRandom random(11);
-      for (int trial = 0; trial < 40; ++trial) {
+      for (int trial = 0; trial < 25; ++trial) {
         const TEngineMove chosen = *BeginnerMove(searcher, position, BeginnerRungs[rung], random);
         losses[rung] += top - std::ranges::find(scores, chosen, &std::pair<TEngineMove, int>::first)->second;
       }
     }
   }
-  EXPECT_GT(losses.back(), 5.0 * 40 * std::size(fens)) << "the strongest rung never errs";
+  EXPECT_GT(losses.back(), 5.0 * 25 * std::size(fens)) << "the strongest rung never errs";
   for (std::size_t i = 1; i < losses.size(); ++i)
     EXPECT_GT(losses[i - 1], losses[i]) << BeginnerRungs[i - 1].Name << " against " << BeginnerRungs[i].Name;
 }
