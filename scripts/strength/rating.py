@@ -1,6 +1,7 @@
 """A player's Elo from its games against opponents of known Elo, on the
 logistic model: the rating under which the expected score equals the score
-made, with a 95% margin from the standard error of the score."""
+made, with a 95% margin from the standard error of the score, widened by the
+margins of opponents whose own Elo was measured."""
 
 import dataclasses
 import math
@@ -39,11 +40,15 @@ def _solve(anchors, score):
 
 
 def estimate(games):
-    """`games`: (score, opponent's Elo) pairs, score 1, 0.5 or 0."""
+    """`games`: (score, opponent's Elo) or (score, opponent's Elo, its 95% margin), score 1, 0.5 or 0.
+    An opponent's margin moves the estimate as much as the opponent's share of the games' weight at
+    the estimate: these margins add up (the opponents may share an error, when they were measured
+    against one another), and their sum adds in quadrature to the margin of the score."""
     if not games:
         return None
-    anchors = [anchor for _, anchor in games]
-    scores = [score for score, _ in games]
+    anchors = [game[1] for game in games]
+    scores = [game[0] for game in games]
+    anchor_margins = [game[2] if len(game) > 2 else 0.0 for game in games]
     n, total = len(games), sum(scores)
     if total in (0, n):
         # Counting one game as a draw gives a rating the player is at most (or at least) worth.
@@ -52,7 +57,9 @@ def estimate(games):
     mean = total / n
     score_error = math.sqrt(sum((score - mean) ** 2 for score in scores) / n / n)
     # The slope of the mean expected score at the estimate turns a score error into Elo.
-    slope = sum(
+    weights = [
         math.log(10) / 400 * expected_score(elo - anchor) * (1 - expected_score(elo - anchor)) for anchor in anchors
-    ) / n
-    return Estimate(elo, Z95 * score_error / slope, "", n)
+    ]
+    slope = sum(weights) / n
+    inherited = sum(weight * margin for weight, margin in zip(weights, anchor_margins)) / sum(weights)
+    return Estimate(elo, math.hypot(Z95 * score_error / slope, inherited), "", n)

@@ -33,15 +33,24 @@ def skill_level_elo(level):
 
 @dataclasses.dataclass(frozen=True)
 class Anchor:
-    """A stockfish setting of known strength."""
+    """A stockfish setting of known strength, or one of the engine under test that was measured:
+    its Elo then has a margin, and it plays with the engine options of the one under test."""
 
     elo: float
     options: tuple
     label: str
     approximate: bool
+    margin: float = 0.0
+    ours: bool = False
 
     @staticmethod
-    def parse(text):
+    def parse(text, level_option="Level"):
+        if text.startswith("ours:"):
+            # ours:LEVEL@ELO+-MARGIN
+            level, _, measured = text[len("ours:") :].partition("@")
+            elo, _, margin = measured.partition("+-")
+            label = f"{level_option} {level}"
+            return Anchor(float(elo), ((level_option, level),), label, False, float(margin or 0), True)
         if text.startswith("skill:"):
             level = int(text[len("skill:") :])
             return Anchor(skill_level_elo(level), (("Skill Level", level),), f"Skill Level {level}", True)
@@ -100,6 +109,12 @@ def arguments():
                         help="a setoption for the engine under test; may be repeated")
     parser.add_argument("--level-option", default="Level",
                         help="the engine's option that sets the level (default: %(default)s)")
+    parser.add_argument("--ours-engine", help="the engine of the ours: opponents (default: the engine under test)")
+    parser.add_argument("--ours-option", action="append", type=parse_option, metavar="NAME=VALUE",
+                        help="a setoption for the ours: opponents; may be repeated (default: those of the engine "
+                        "under test)")
+    parser.add_argument("--ours-level-option",
+                        help="the option that sets the level of the ours: opponents (default: --level-option)")
     parser.add_argument("--levels", type=parse_levels, default=parse_levels("0-8"),
                         help="e.g. 0-8 or 0,2,4 (default: 0-8)")
     parser.add_argument("--games", type=int, help="games per level, an even number (default: 24; --quick: 2)")
@@ -114,8 +129,12 @@ def arguments():
                         help="how late a move may come before its side loses on time (default: %(default)s)")
     parser.add_argument("--opponents", default="1350,1500,1700,1900,2100,2400",
                         help="stockfish's strengths: UCI_Elo values, or skill:N for a Skill Level (stockfish 15 "
-                        "turns UCI_Elo into a Skill Level: its weakest, 0, is UCI_Elo 1350); each pair of games "
-                        "goes to the one nearest the level's estimate so far (default: %(default)s)")
+                        "turns UCI_Elo into a Skill Level: its weakest, 0, is UCI_Elo 1350), or ours:LEVEL@ELO+-MARGIN "
+                        "for the engine under test at a level already measured; each pair of games goes to the one "
+                        "nearest the level's estimate so far (default: %(default)s)")
+    parser.add_argument("--rotate", action="store_true",
+                        help="each pair of games goes to the next opponent in turn, e.g. to chain a level to "
+                        "two measured ones")
     parser.add_argument("--stockfish", default="stockfish", help="the opponents' and the referee's stockfish")
     parser.add_argument("--stockfish-option", action="append", type=parse_option,
                         default=[("Threads", "1"), ("Hash", "16")], metavar="NAME=VALUE",
@@ -129,6 +148,9 @@ def arguments():
         parser.error("--concurrency must be at least 1")
     if options.engine_movetime is not None and (options.clock or options.engine_movetime < 1):
         parser.error("--engine-movetime is a positive time and goes with --movetime")
+    options.ours_engine = options.ours_engine or options.engine
+    options.ours_option = options.engine_option if options.ours_option is None else options.ours_option
+    options.ours_level_option = options.ours_level_option or options.level_option
     options.games = options.games or (2 if options.quick else 24)
     if options.games < 2 or options.games % 2:
         parser.error("--games must be an even number: each opening is played with both colours")
@@ -142,13 +164,14 @@ class Schedule:
     """Hands out the games level by level, in pairs that share an opening and swap
     colours; each pair's opponent is the anchor nearest the level's estimate so far."""
 
-    def __init__(self, levels, games_per_level, openings, anchors):
+    def __init__(self, levels, games_per_level, openings, anchors, rotate=False):
         self._pairs = [(level, pair) for level in levels for pair in range(games_per_level // 2)]
         self._openings = openings
         self._anchors = sorted(anchors, key=lambda anchor: anchor.elo)
         self._results = collections.defaultdict(list)  # level -> (score, anchor)
         self._next = 0
         self._half_pair = None
+        self._rotate = rotate
 
     def record(self, job, score):
         self._results[job.level].append((score, job.anchor))
@@ -157,9 +180,11 @@ class Schedule:
         return self._results[level]
 
     def estimate(self, level):
-        return rating.estimate([(score, anchor.elo) for score, anchor in self._results[level]])
+        return rating.estimate([(score, anchor.elo, anchor.margin) for score, anchor in self._results[level]])
 
-    def _anchor_for(self, level):
+    def _anchor_for(self, level, pair):
+        if self._rotate:
+            return self._anchors[pair % len(self._anchors)]
         estimate = self.estimate(level)
         if estimate is None:
             return self._anchors[(len(self._anchors) - 1) // 2]
@@ -173,7 +198,7 @@ class Schedule:
             return None
         level, pair = self._pairs[self._next]
         self._next += 1
-        anchor = self._anchor_for(level)
+        anchor = self._anchor_for(level, pair)
         opening = self._openings[pair % len(self._openings)]
         first = Job(2 * self._next - 1, level, anchor, opening, True)
         self._half_pair = dataclasses.replace(first, number=first.number + 1, engine_is_white=False)
@@ -206,6 +231,8 @@ def report(options, anchors, schedule, games, seconds):
         for anchor, count in sorted(by_anchor.items(), key=lambda item: item[0].elo):
             points = count[1] + count[0.5] / 2
             elo = f"~{anchor.elo:.0f}" if anchor.approximate else f"{anchor.elo:.0f}"
+            if anchor.margin:
+                elo += f" ± {anchor.margin:.0f}"
             lines.append(
                 f"| {level} | {anchor.label} | {elo} | {count[1]} | {count[0.5]} | {count[0]} "
                 f"| {100 * points / sum(count.values()):.0f}% |"
@@ -213,7 +240,8 @@ def report(options, anchors, schedule, games, seconds):
     lines += [
         "",
         "Estimated Elo: the logistic model against stockfish's own UCI_Elo calibration (60+0.6 s games, "
-        "anchored to CCRL 40/4), with a 95% margin from the standard error of the score. "
+        "anchored to CCRL 40/4), with a 95% margin from the standard error of the score, widened by the "
+        "margins of opponents measured before (\"ours\"). "
         '"< X" or "> X": every game was lost or won; X counts one of them as a draw.',
     ]
     if any(anchor.approximate for anchor in anchors):
@@ -248,18 +276,24 @@ def engine_score(job, played):
 
 
 def play_match(options):
-    anchors = [Anchor.parse(text.strip()) for text in options.opponents.split(",")]
+    anchors = [Anchor.parse(text.strip(), options.ours_level_option) for text in options.opponents.split(",")]
     openings = read_openings(options.openings)
-    engine, stockfish = (options.engine,), (options.stockfish,)
+    engine, stockfish, ours_engine = (options.engine,), (options.stockfish,), (options.ours_engine,)
     level_settings = [(options.level_option, level) for level in options.levels]
     engine_name = probe(engine, options.engine_option + level_settings)
-    stockfish_name = probe(stockfish, options.stockfish_option + [o for a in anchors for o in a.options])
+    ours_settings = [o for a in anchors if a.ours for o in a.options]
+    ours_name = probe(ours_engine, options.ours_option + ours_settings) if ours_settings else None
+    stockfish_settings = [o for a in anchors if not a.ours for o in a.options]
+    stockfish_name = probe(stockfish, options.stockfish_option + stockfish_settings)
 
     def ours(level):
         options_ = tuple(options.engine_option) + ((options.level_option, level),)
         return game.Player(f"{engine_name} level {level}", engine, options_, options.engine_movetime)
 
     def theirs(anchor):
+        if anchor.ours:
+            options_ = tuple(options.ours_option) + anchor.options
+            return game.Player(f"{ours_name} {anchor.label}", ours_engine, options_, options.engine_movetime)
         options_ = tuple(options.stockfish_option) + anchor.options
         return game.Player(f"{stockfish_name} {anchor.label}", stockfish, options_)
 
@@ -268,7 +302,7 @@ def play_match(options):
     options.out.mkdir(parents=True, exist_ok=True)
     long_algebraic = options.out / "games-uci.pgn"
     long_algebraic.write_text("")
-    schedule = Schedule(options.levels, options.games, openings, anchors)
+    schedule = Schedule(options.levels, options.games, openings, anchors, options.rotate)
     workers = queue.Queue()  # what each game running at once needs: a referee and its engines
     for _ in range(options.concurrency):
         workers.put((Referee(list(stockfish)), game.Engines()))

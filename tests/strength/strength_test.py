@@ -159,6 +159,18 @@ class Ratings(unittest.TestCase):
         drawn = rating.estimate([(1, 1500)] * 3 + [(0.5, 1500)] * 10 + [(0, 1500)] * 3)
         self.assertLess(drawn.margin, few.margin)  # draws make a score surer
 
+    def test_measured_opponents_widen_the_margin_by_their_share(self):
+        games = [(1, 1000)] * 20 + [(0, 1000)] * 20 + [(1, 1200)] * 10 + [(0, 1200)] * 30
+        exact = rating.estimate(games)
+        measured = rating.estimate([(score, elo, 100 if elo == 1000 else 0) for score, elo in games])
+        self.assertAlmostEqual(measured.elo, exact.elo)
+        # 1000's share of the weight lies between its share of the games and one.
+        inherited = math.sqrt(measured.margin**2 - exact.margin**2)
+        self.assertGreater(inherited, 50)
+        self.assertLess(inherited, 100)
+        both = rating.estimate([(score, elo, 100) for score, elo in games])
+        self.assertAlmostEqual(both.margin, math.hypot(exact.margin, 100), delta=0.01)
+
     def test_a_clean_sweep_gives_a_bound(self):
         lost, won = rating.estimate([(0, 1500)] * 4), rating.estimate([(1, 1500)] * 4)
         self.assertEqual((lost.bound, won.bound), ("<", ">"))
@@ -183,6 +195,16 @@ class Schedules(unittest.TestCase):
         third = schedule.next_job()
         self.assertEqual((third.anchor.label, third.opening.name), ("UCI_Elo 1350", "1"))
         self.assertEqual(len(list(iter(schedule.next_job, None))), 3)
+
+    def test_measured_opponents_of_our_own_in_turn(self):
+        openings = [game.Opening(str(n), START) for n in range(3)]
+        anchors = [strength.Anchor.parse(text, "UCI_Elo") for text in ("ours:1000@888+-123", "1350")]
+        self.assertEqual(anchors[0].options, (("UCI_Elo", "1000"),))
+        self.assertEqual((anchors[0].elo, anchors[0].margin, anchors[0].ours), (888, 123, True))
+        self.assertEqual((anchors[1].margin, anchors[1].ours), (0, False))
+        schedule = strength.Schedule([800], 8, openings, anchors, rotate=True)
+        jobs = list(iter(schedule.next_job, None))
+        self.assertEqual([job.anchor.elo for job in jobs], [888, 888, 1350, 1350] * 2)
 
 
 if __name__ == "__main__":

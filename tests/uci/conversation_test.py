@@ -20,6 +20,7 @@ KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1
 QUEENS = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1"
 CROWDED = "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1"
 MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
+START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 
 
 class Engine:
@@ -109,6 +110,8 @@ class Conversation(unittest.TestCase):
             [
                 "option name Level type spin default 2 min 0 max 8",
                 "option name Depth type spin default 0 min 0 max 16",
+                "option name UCI_LimitStrength type check default false",
+                "option name UCI_Elo type spin default 1720 min 264 max 1720",
                 "uciok",
             ],
         )
@@ -153,6 +156,40 @@ class Conversation(unittest.TestCase):
                 infos, _ = self.engine.search("startpos moves d2d4", f"{go}")
                 self.assertEqual(infos[-1]["depth"], deepest)
                 self.engine.send("setoption name Level value 2", "setoption name Depth value 0")
+
+    def test_under_a_clock_the_engine_uses_its_time_unless_a_level_was_set(self):
+        position = "startpos moves e2e4 e7e5 g1f3 b8c6"
+        started = time.monotonic()
+        infos, best = self.engine.search(position, "wtime 300000 btime 300000")
+        spent = time.monotonic() - started
+        self.assertIn(best, legal_moves(START, "e2e4", "e7e5", "g1f3", "b8c6"))
+        self.assertGreater(infos[-1]["depth"], 4)
+        # A thirtieth of five minutes is the budget: at least a tenth of it is used, and no more than it.
+        self.assertGreater(spent, 1.0)
+        self.assertLess(spent, 10.0 + 5.0)
+        infos, _ = self.engine.search(position, "movetime 2000")
+        self.assertGreater(infos[-1]["depth"], 2)
+        self.engine.send("setoption name Level value 2")
+        infos, _ = self.engine.search(position, "wtime 300000 btime 300000")
+        self.assertEqual(infos[-1]["depth"], 2)
+
+    def test_limited_strength_plays_the_nearest_rung(self):
+        self.engine.send("setoption name UCI_LimitStrength value true", "setoption name Depth value 8")
+        for elo, deepest in [(264, 1), (900, 1), (1161, 1), (1300, 2), (1450, 4)]:
+            with self.subTest(elo=elo):
+                self.engine.send(f"setoption name UCI_Elo value {elo}")
+                for go in ("wtime 600000 btime 600000", "depth 6"):
+                    infos, best = self.engine.search(f"fen {KIWIPETE}", go)
+                    self.assertIn(best, legal_moves(KIWIPETE))
+                    self.assertEqual(max(info["depth"] for info in infos), deepest)
+        self.engine.send("setoption name UCI_LimitStrength value false")
+        infos, _ = self.engine.search(f"fen {KIWIPETE}", "depth 6")
+        self.assertEqual(infos[-1]["depth"], 6)
+
+    def test_strength_options_refuse_what_they_do_not_take(self):
+        self.engine.send("setoption name UCI_Elo value 263", "setoption name uci_limitstrength value maybe")
+        self.assertIn("UCI_Elo takes 264 to 1720, not 263", self.engine.read())
+        self.assertIn("UCI_LimitStrength takes true or false, not maybe", self.engine.read())
 
     def test_mates_are_scored_in_moves(self):
         infos, best = self.engine.search(f"fen {MATE_IN_ONE}", "depth 3")

@@ -54,9 +54,13 @@ chess::TResult<chess::TGame> ReadPosition(std::string_view words) {
 
 }  // namespace
 
-const TUciEngine::TSpinOption TUciEngine::SpinOptions[2] = {
-    {"Level", engine::DefaultLevel, engine::MinLevel, engine::MaxLevel, &TUciEngine::FLevel},
-    {"Depth", 0, 0, MaxDepthOption, &TUciEngine::FDepth},
+const TUciEngine::TOption TUciEngine::Options[4] = {
+    {"Level", false, engine::DefaultLevel, engine::MinLevel, engine::MaxLevel, &TUciEngine::FLevel,
+     &TUciEngine::FLevelSet},
+    {"Depth", false, 0, 0, MaxDepthOption, &TUciEngine::FDepth, nullptr},
+    {"UCI_LimitStrength", true, 0, 0, 1, &TUciEngine::FLimitStrength, nullptr},
+    {"UCI_Elo", false, engine::LadderMaxElo, engine::LadderMinElo, engine::LadderMaxElo, &TUciEngine::FElo,
+     nullptr},
 };
 
 bool TUciEngine::Handle(std::string_view line) {
@@ -92,11 +96,30 @@ bool TUciEngine::Handle(std::string_view line) {
 void TUciEngine::Identify() {
   FOut.Line(std::string("id name Tavrenchi Chess ") + kVersion);
   FOut.Line("id author the Tavrenchi Chess developers");
-  for (const TSpinOption& option : SpinOptions)
-    FOut.Line("option name " + std::string(option.Name) + " type spin default " +
-              std::to_string(option.Default) + " min " + std::to_string(option.Min) + " max " +
-              std::to_string(option.Max));
+  for (const TOption& option : Options) FOut.Line(Declaration(option));
   FOut.Line("uciok");
+}
+
+std::string TUciEngine::Declaration(const TOption& option) {
+  const std::string start = "option name " + std::string(option.Name);
+  if (option.Check) return start + " type check default " + (option.Default ? "true" : "false");
+  return start + " type spin default " + std::to_string(option.Default) + " min " +
+         std::to_string(option.Min) + " max " + std::to_string(option.Max);
+}
+
+// nullopt when the value is not one the option takes.
+std::optional<int> TUciEngine::ReadValue(const TOption& option, const std::string& value) {
+  if (option.Check) {
+    if (SameName(value, "true")) return 1;
+    if (SameName(value, "false")) return 0;
+    return std::nullopt;
+  }
+  int number = 0;
+  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (value.empty() || failure != std::errc() || end != value.data() + value.size() || number < option.Min ||
+      number > option.Max)
+    return std::nullopt;
+  return number;
 }
 
 // "name NAME value VALUE"; the name may hold blanks and is matched without case.
@@ -112,16 +135,16 @@ void TUciEngine::SetOption(std::string_view words) {
     if (!part->empty()) *part += ' ';
     *part += *word;
   }
-  const auto option =
-      std::ranges::find_if(SpinOptions, [&](const TSpinOption& o) { return SameName(o.Name, name); });
-  if (option == std::end(SpinOptions)) return Error("no option " + chess::Quoted(name));
-  int number = 0;
-  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || failure != std::errc() || end != value.data() + value.size() || number < option->Min ||
-      number > option->Max)
-    return Error(std::string(option->Name) + " takes " + std::to_string(option->Min) + " to " +
-                 std::to_string(option->Max) + ", not " + chess::Quoted(value));
-  this->*option->Value = number;
+  const auto option = std::ranges::find_if(Options, [&](const TOption& o) { return SameName(o.Name, name); });
+  if (option == std::end(Options)) return Error("no option " + chess::Quoted(name));
+  const std::optional<int> number = ReadValue(*option, value);
+  if (!number)
+    return Error(std::string(option->Name) + " takes " +
+                 (option->Check ? std::string("true or false")
+                                : std::to_string(option->Min) + " to " + std::to_string(option->Max)) +
+                 ", not " + chess::Quoted(value));
+  this->*option->Value = *number;
+  if (option->Set) this->*option->Set = true;
 }
 
 // A refused position leaves the previous one.
@@ -132,15 +155,29 @@ void TUciEngine::SetPosition(std::string_view words) {
     Error(game.Error());
 }
 
-// The depth: go's own, else the Depth option, else the level's; an infinite
-// search without one goes as deep as the engine can.
+// With the strength limited, the rung nearest the Elo asked for plays: a
+// beginner rung, or a level whose depth no other setting exceeds.
 void TUciEngine::Go(std::string_view words) {
   const TGoLimits limits = ReadGoLimits(words);
-  const int depth = limits.Depth      ? limits.Depth
-                    : FDepth          ? FDepth
-                    : limits.Infinite ? MaxSearchDepth
-                                      : engine::LevelDepth(FLevel);
-  FSearcher.Start(FGame, limits, std::min(depth, MaxSearchDepth));
+  const engine::TLadderRung& rung = engine::NearestRung(FElo);
+  if (FLimitStrength && rung.Beginner >= 0)
+    return FSearcher.Start(FGame, limits, engine::BeginnerRungs[rung.Beginner]);
+  int depth = SearchDepth(limits);
+  if (FLimitStrength) depth = std::min(depth, engine::LevelDepth(rung.Level));
+  FSearcher.Start(FGame, limits, depth);
+}
+
+// Go's own depth, else the Depth option, else the level's when it was set or
+// nothing else limits the search; else as deep as the engine can, within the
+// time or nodes given, or without end for an infinite search.
+int TUciEngine::SearchDepth(const TGoLimits& limits) const {
+  const bool limited = limits.Nodes || TimeBudget(limits, FGame.WhiteToMove());
+  const int depth = limits.Depth            ? limits.Depth
+                    : FDepth                ? FDepth
+                    : limits.Infinite       ? MaxSearchDepth
+                    : FLevelSet || !limited ? engine::LevelDepth(FLevel)
+                                            : MaxSearchDepth;
+  return std::min(depth, MaxSearchDepth);
 }
 
 }  // namespace uci

@@ -4,15 +4,20 @@
 
 #include "chess/Game.h"
 #include "chess/MessageText.h"
+#include "engine/Ladder.h"
 #include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciSearch.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace uci {
 
+// The game's levels (engine/Levels.h) hold when the level was set, and for a
+// search without a time or node limit; a search with one goes as deep as it
+// allows unless the level was set.
 // A fixed depth for analysis; 0 leaves the depth to the level.
 inline constexpr int MaxDepthOption = 16;
 // Deepest iteration of any search: half the engine's plies, leaving room for
@@ -35,18 +40,27 @@ class TUciEngine {
   // One line, whatever bytes the GUI sent.
   void Error(const std::string& text) { FOut.Line("info string error: " + chess::Printable(text)); }
 
-  // The options offered, all of them honoured.
-  struct TSpinOption {
+  // The options offered, all of them honoured; a check option is a spin
+  // from 0 to 1 that reads and writes "false" and "true".
+  struct TOption {
     const char* Name;
+    bool Check;
     int Default, Min, Max;
     int TUciEngine::*Value;
+    bool TUciEngine::*Set;  // told that the GUI set it, or null
   };
-  static const TSpinOption SpinOptions[2];
+  static const TOption Options[4];
+  static std::string Declaration(const TOption& option);
+  static std::optional<int> ReadValue(const TOption& option, const std::string& value);
+  int SearchDepth(const TGoLimits& limits) const;
 
   TOutput& FOut;
   chess::TGame FGame;
   int FLevel = engine::DefaultLevel;
+  bool FLevelSet = false;
   int FDepth = 0;
+  int FLimitStrength = 0;
+  int FElo = engine::LadderMaxElo;
   TUciSearch FSearcher;
 };
 

@@ -37,9 +37,20 @@ std::string ScoreText(int score) {
 void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, int depth) {
   TJob job;
   job.Started = Clock::now();
+  job.Depth = depth;
+  Launch(game, limits, job);
+}
+
+void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung) {
+  TJob job;
+  job.Started = Clock::now();
+  job.Beginner = &rung;
+  Launch(game, limits, job);
+}
+
+void TUciSearch::Launch(const chess::TGame& game, const TGoLimits& limits, TJob job) {
   Stop();
   job.Position = EnginePosition(game);
-  job.Depth = depth;
   job.Limits = limits;
   if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
   job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
@@ -68,13 +79,15 @@ void TUciSearch::Stop() {
 void TUciSearch::Run(const TJob& job) {
   engine::TSearcher& searcher = *FSearcher;
   searcher.ClearCancel();
-  searcher.SetNodeLimit(job.Limits.Nodes.value_or(UINT64_MAX));
+  // A beginner's nodes count on from the last search's.
+  const std::uint64_t firstNode = job.Beginner ? searcher.Nodes() : 0;
+  searcher.SetNodeLimit(job.Limits.Nodes ? firstNode + *job.Limits.Nodes : UINT64_MAX);
   searcher.SetIterationCallback([this, &job](int depth, int score) { Iteration(job, depth, score); });
   bool lineFound = false;
   std::thread worker;
   if (job.HasMove()) {
-    worker = std::thread([this, &job, &searcher, &lineFound] {
-      const bool found = searcher.Think(job.Position, job.Depth);
+    worker = std::thread([this, &job, &lineFound] {
+      const bool found = job.Beginner ? PlayBeginner(job) : FSearcher->Think(job.Position, job.Depth);
       {
         std::lock_guard lock(FMutex);
         lineFound = found;
@@ -96,6 +109,23 @@ void TUciSearch::Run(const TJob& job) {
   lock.unlock();
   if (worker.joinable()) worker.join();
   FOut.Line("bestmove " + move);
+}
+
+// The beginner rung's move, reported as a completed iteration of its depth.
+bool TUciSearch::PlayBeginner(const TJob& job) {
+  const std::uint64_t firstNode = FSearcher->Nodes();
+  const std::optional<engine::TEngineMove> move =
+      engine::BeginnerMove(*FSearcher, job.Position, *job.Beginner, FRandom);
+  if (!move) return false;
+  const std::string name = chess::LongName(ChessMove(*move));
+  const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
+  FOut.Line("info depth " + std::to_string(job.Beginner->Depth) + " nodes " +
+            std::to_string(FSearcher->Nodes() - firstNode) + " time " + std::to_string(elapsed) + " pv " +
+            name);
+  std::lock_guard lock(FMutex);
+  FBestMove = name;
+  FCompletedDepth = job.Beginner->Depth;
+  return true;
 }
 
 // Time that runs out and a stop from the GUI end the search at once, depth 1

@@ -4,6 +4,7 @@
 // own, reporting every completed iteration and then the move.
 
 #include "chess/Game.h"
+#include "engine/Beginner.h"
 #include "engine/Searcher.h"
 #include "tools/tavrenchi-engine/GoLimits.h"
 #include "tools/tavrenchi-engine/Output.h"
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -27,6 +29,8 @@ class TUciSearch {
   // Searches the game's position to `depth` plies at most, within the limits;
   // a search still running is stopped first.
   void Start(const chess::TGame& game, const TGoLimits& limits, int depth);
+  // The beginner rung's move, within the limits; each game's choices differ.
+  void Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung);
   // Ends the search (an infinite one too); its bestmove is written when this
   // returns. Nothing happens when no search runs.
   void Stop();
@@ -38,6 +42,7 @@ class TUciSearch {
   struct TJob {
     engine::TBoardPosition Position;
     int Depth = 1;
+    const engine::TBeginnerRung* Beginner = nullptr;  // plays in place of the search
     TGoLimits Limits;
     std::optional<Milliseconds> Budget;
     Clock::time_point Started;
@@ -47,7 +52,9 @@ class TUciSearch {
     std::string FirstLegalMove;
     bool HasMove() const { return !FirstLegalMove.empty(); }
   };
+  void Launch(const chess::TGame& game, const TGoLimits& limits, TJob job);
   void Run(const TJob& job);
+  bool PlayBeginner(const TJob& job);
   void Iteration(const TJob& job, int depth, int score);
   void WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock);
   std::string ChosenMove(const TJob& job, bool lineFound);
@@ -56,6 +63,7 @@ class TUciSearch {
   TOutput& FOut;
   const std::unique_ptr<engine::TSearcher> FSearcher = std::make_unique<engine::TSearcher>();
   std::thread FThread;
+  engine::TBeginnerRandom FRandom{std::random_device{}()};
 
   // Shared by the search thread, its worker and the command thread.
   std::mutex FMutex;
