@@ -131,6 +131,8 @@ class TBoardView final : public TGameDisplay {
   const std::string& TypedMove() const { return FTyped; }
   QLabel* TypedMoveField() const { return FTypedField; }
   const std::string& Announcement() const { return FAnnouncement; }
+  // Tells screen readers a sentence through the board's announcement.
+  void Announce(const std::string& sentence);
   // The player's move, made as a drop makes it.
   bool PlayerMove(Square from, Square to, char promotion = 0);
   // Space and Enter on the board are clicks of it.
@@ -180,7 +182,6 @@ class TBoardView final : public TGameDisplay {
   void UpdateSquare(Square s);
 
   // Screen readers.
-  void Announce(const std::string& sentence);
   void TellAccessibleCells();
   void TellAccessibleFocus();
   void TellAccessibleSelection(Square s, bool selected);

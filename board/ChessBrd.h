@@ -203,6 +203,18 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   QPoint ScreenCell(Square s) const { return FBoardView.ScreenCell(s); }
   Square SquareAtCell(int column, int row) const { return FBoardView.SquareAtCell(column, row); }
 
+  // --- Stub of the board developer's interface, replaced on merge -----------------
+  bool MarkLastMove() const { return FMarkLastMove; }
+  void SetMarkLastMove(bool value) { FMarkLastMove = value; }
+  bool MarkCheck() const { return FMarkCheck; }
+  void SetMarkCheck(bool value) { FMarkCheck = value; }
+  bool AskPromotionPiece() const { return FAskPromotionPiece; }
+  void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
+  std::string GameOverReason() const;
+  void Announce(const std::string& sentence) { FBoardView.Announce(sentence); }
+  TNotifyEvent OnGameOver;
+  std::function<void(TObject* sender, int depth, int maxDepth, const std::string& bestSan)> OnThinking;
+
  protected:
   // Each handler lets the platform fire the application's event, then passes
   // the board's own input to the view.
@@ -227,4 +239,7 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // event loop, never while the board is destroyed.
   TBoardGame FBoardGame;
   TBoardView FBoardView;
+  bool FMarkLastMove = false;
+  bool FMarkCheck = false;
+  bool FAskPromotionPiece = false;
 };
