@@ -192,6 +192,9 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The text of a move being typed, and the field under the board showing it.
   const std::string& TypedMove() const { return FBoardView.TypedMove(); }
   QLabel* TypedMoveField() const { return FBoardView.TypedMoveField(); }
+  // The host's field for typed moves, such as one in a status bar: the board
+  // fills it and leaves its place and visibility to the host.
+  void SetTypedMoveField(QLabel* field) { FBoardView.SetTypedMoveField(field); }
   // The last sentence told to screen readers.
   const std::string& Announcement() const { return FBoardView.Announcement(); }
   // The player's move, made as a drop makes it. A promotion letter other
