@@ -102,7 +102,7 @@ void TMainWindow::SaveGameAsPgnClick(TObject*) {
 }
 
 void TMainWindow::OpenPgnGameClick(TObject*) {
-  if (!MayReplaceGame() || !FOpenPgnDialog.Execute()) return;
+  if (!FOpenPgnDialog.Execute()) return;
   const std::string& path = FOpenPgnDialog.FileName;
   // Only the first game is read, so a file of any size will do; a FIFO or a
   // device would never end.
@@ -118,6 +118,7 @@ void TMainWindow::OpenPgnGameClick(TObject*) {
     Application.MessageBox("Cannot read a game from \"" + path + "\": " + read.Error(), "", mfIconError);
     return;
   }
+  if (!MayReplaceGame()) return;
   ReplaceGame(read->Game, read->WritableTags());
   FBoard->Announce("Game opened. " + FStateText);
   if (read->CommentsDropped)

@@ -188,6 +188,39 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
       << game.Board().Announcement();
 }
 
+// A move from a position the list shows asks first; No shows the game's end
+// again with nothing lost.
+TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
+  FramedGame game;
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
+  ASSERT_TRUE(game.TypeAndAwaitReply("d4"));
+  const std::string end = game.Board().Fen();
+  const auto showLine = [&](int k) {
+    game.Client().FMoveList->SetItemIndex(k);
+    game.Client().MoveListClick(game.Client().FMoveList);
+  };
+  showLine(1);
+  ASSERT_NE(game.Board().Fen(), end);
+  game.answerYes = false;
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Nf3");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_EQ(game.messages,
+            (std::vector<std::string>{"Confirm: Play from here? The 2 later half-moves will be lost."}));
+  EXPECT_EQ(game.Board().Fen(), end);
+  EXPECT_EQ(game.List().size(), 4u);
+  EXPECT_EQ(game.Client().FMoveList->ItemIndex(), 3);
+
+  showLine(1);
+  game.answerYes = true;
+  QTest::keyClicks(&game.Board(), "Nf3");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  ASSERT_GE(game.List().size(), 3u);
+  EXPECT_EQ(game.List()[2], "2. G1-F3");
+  EXPECT_TRUE(RunUntil([&] { return game.List().size() == 4 && game.Board().WhiteToMove(); }));
+  EXPECT_EQ(game.messages.size(), 2u);
+}
+
 // Paste, like New game, asks before a game with moves is replaced.
 TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   FramedGame game;
