@@ -39,6 +39,7 @@ struct FramedGame {
 
   FramedGame() {
     QApplication::setQuitOnLastWindowClosed(false);
+    Application.Title = "Tavrenchi Chess";
     Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
       messages.push_back(caption + ": " + text);
       if ((flags & 0x0F) != mfYesNo) return int(idOk);
@@ -145,6 +146,23 @@ TEST(MainFrame, CheckWithoutItsBoxIsInTheStatusBar) {
   QTest::keyClick(&game.Board(), Qt::Key_Return);
   EXPECT_TRUE(game.messages.empty());
   EXPECT_EQ(game.State().rfind("Black to move, in check", 0), 0u) << game.State();
+}
+
+// A game played by keys alone ends with its result in the status bar and the
+// PGN; the "Mate!" box comes while its View item is on.
+TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
+  FramedGame game;
+  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  game.frame->FPasteGameOrPositionAction->trigger();
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Qh8");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}));
+  EXPECT_EQ(game.State(), "Checkmate: White wins");
+  game.frame->FCopyGameAsPgnAction->trigger();
+  const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("1. Qh8# 1-0"), std::string::npos) << pgn;
 }
 
 TEST(MainFrame, TypedMovesShowInTheStatusBar) {
