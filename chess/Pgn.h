@@ -22,7 +22,8 @@ struct TPgnTags {
   std::string Black = "?";
   // Empty for the game's own result (GameResult).
   std::string Result;
-  // Tags beyond the roster, in this order; SetUp and FEN are the game's own.
+  // Tags beyond the roster, written in this order after it and after the
+  // game's own SetUp and FEN; any given SetUp or FEN is left out.
   std::vector<std::pair<std::string, std::string>> Others;
 };
 
