@@ -4,6 +4,7 @@
 #include "app/AboutWindow.h"
 #include "app/ActivationWatch.h"
 #include "app/GameState.h"
+#include "app/KeysToBoard.h"
 #include "app/Maker.h"
 #include "app/TakeBack.h"
 #include "app/WindowLayout.h"
@@ -219,8 +220,11 @@ void TMainWindow::BoardEndDrag(TObject*, TObject*, int, int) {
   FBoard->StartThinking();
 }
 
+// A move typed while the box is open is kept and played (TKeysToBoard).
 void TMainWindow::BoardCheck(TObject*, Square, Square) {
-  if (FCheckMessages) Application.MessageBox("Check!");
+  if (!FCheckMessages) return;
+  const TKeysToBoard keys(*FBoard);
+  Application.MessageBox("Check!");
 }
 
 void TMainWindow::BoardMate(TObject*, Square, Square) {

@@ -195,6 +195,9 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The host's field for typed moves, such as one in a status bar: the board
   // fills it and leaves its place and visibility to the host.
   void SetTypedMoveField(QLabel* field) { FBoardView.SetTypedMoveField(field); }
+  // The key belongs to a typed move: a character of one, or an editing key
+  // while one is typed.
+  bool IsTypedMoveKey(const QKeyEvent* event) const { return FBoardView.ClaimsShortcut(event); }
   // The last sentence told to screen readers.
   const std::string& Announcement() const { return FBoardView.Announcement(); }
   // The player's move, made as a drop makes it. A promotion letter other

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,12 +37,15 @@ struct FramedGame {
   std::unique_ptr<TMainFrame> frame;
   std::vector<std::string> messages;
   bool answerYes = true;
+  // Run while a box is open, as the user's keys meanwhile.
+  std::function<void()> whileBoxOpen;
 
   FramedGame() {
     QApplication::setQuitOnLastWindowClosed(false);
     Application.Title = "Tavrenchi Chess";
     Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
       messages.push_back(caption + ": " + text);
+      if (whileBoxOpen) whileBoxOpen();
       if ((flags & 0x0F) != mfYesNo) return int(idOk);
       return int(answerYes ? idYes : idNo);
     };
@@ -163,6 +167,22 @@ TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
   EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("1. Qh8# 1-0"), std::string::npos) << pgn;
+}
+
+// Keys typed while the "Check!" box is open make a move, played once the box
+// has closed.
+TEST(MainFrame, AMoveTypedWhileTheCheckBoxIsOpenIsPlayed) {
+  FramedGame game;
+  game.whileBoxOpen = [&] {
+    QWidget* box = game.Client().FMoveList;  // any widget but the board has the keys
+    QTest::keyClicks(box, "e4");
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  game.Client().BoardCheck(&game.Board(), E7, E5);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Tavrenchi Chess: Check!"}));
+  EXPECT_TRUE(game.List().empty());  // not while the box's event runs
+  ASSERT_TRUE(RunUntil([&] { return !game.List().empty(); }));
+  EXPECT_EQ(game.List()[0], "1. E2-E4");
 }
 
 TEST(MainFrame, TypedMovesShowInTheStatusBar) {
