@@ -93,10 +93,12 @@ void TMainWindow::CreateControls() {
   FWhiteButton = CreateButton("white", layout::kWhite, clOlive);
   FWhiteButton->SetGroupIndex(1);
   FWhiteButton->AllowAllUp = true;
+  FWhiteButton->Radio = true;
   FWhiteButton->SetDown(true);
   FBlackButton = CreateButton("black", layout::kBlack, clOlive);
   FBlackButton->SetGroupIndex(2);
   FBlackButton->AllowAllUp = true;
+  FBlackButton->Radio = true;
 
   FMoveList = new TListBox(this);
   SetUpMoveList();

@@ -34,7 +34,7 @@ class TMainWindow : public QWidget {
   // The game's state in words, for the status bar: whose move it is, the
   // engine's progress, or how the game ended.
   const std::string& StateText() const { return FStateText; }
-  // Fired whenever StateText changes.
+  // Fired whenever StateText or the level changes.
   std::function<void()> OnStateChange;
   // Whether check and mate open the "Check!" and "Mate!" boxes; without them
   // the state text and the announcement carry them.

@@ -218,8 +218,10 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
                                                                {w.FExitButton, "Exit"},
                                                                {w.FLogo, "Maker's web site"}};
   for (const auto& [widget, name] : names) EXPECT_EQ(NameOf(widget), name);
-  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FWhiteButton, w.FExitButton})
+  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FExitButton})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+  for (QWidget* side : {w.FWhiteButton, w.FBlackButton})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(side)->role(), QAccessible::RadioButton);
 
   QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.FWhiteButton);
   QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.FBlackButton);

@@ -108,6 +108,11 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   EXPECT_EQ(MenuTexts(menus[2]->menu()),
             (std::vector<std::string>{"Playing by keyboard and screen reader", "About"}));
 
+  f.FKeyboardHelpAction->trigger();
+  ASSERT_EQ(game.messages.size(), 1u);
+  EXPECT_TRUE(game.messages[0].starts_with("Playing by keyboard and screen reader: ")) << game.messages[0];
+  EXPECT_NE(game.messages[0].find("Ctrl+Z takes back your move"), std::string::npos);
+
   EXPECT_EQ(game.State(), "White to move");
   EXPECT_EQ(f.FLevelField->text(), "Level 2");
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
