@@ -355,6 +355,8 @@ TEST(MainWindow, TheComputerRepliesAfterTheCheckBoxWasClosed) {
 TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
   GameWindow game;
   game.SettleAfterStart();
+  // A move from outside is made only while the engine thread is parked.
+  ASSERT_TRUE(RunUntil([&] { return !game.board.EngineAtWork(); }));
   ASSERT_TRUE(game.board.ExecuteMove(E2, E4));
   game.board.SetCustomEngine(false);
 

@@ -148,7 +148,8 @@ TEST(UciPosition, AGameFromAPositionIsAskedByItsFenWithPromotionsNamed) {
   placement[G2 - A8] = 'K';
   edited.SetPlacement(placement);
   const uci::TQuestion alone = uci::QuestionOf(edited);
-  EXPECT_EQ(alone.Command, "position fen N7/6k1/8/8/8/8/6K1/8 w - - 0 41");
+  // The king moved after the promotion: one half-move toward the fifty.
+  EXPECT_EQ(alone.Command, "position fen N7/6k1/8/8/8/8/6K1/8 w - - 1 41");
   EXPECT_EQ(alone.Position.Placement(), edited.Placement());
 }
 

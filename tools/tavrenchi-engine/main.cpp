@@ -26,7 +26,7 @@ void PrintUsage() {
       "UCI options:\n"
       "  Level   %d to %d, default %d: plays as the game's level, searching max(level, 1) half-moves\n"
       "  Depth   0 to %d, default 0: a fixed search depth for analysis; 0 leaves it to the level\n",
-      uci::MinLevel, uci::MaxLevel, uci::DefaultLevel, uci::MaxDepthOption);
+      engine::MinLevel, engine::MaxLevel, engine::DefaultLevel, uci::MaxDepthOption);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ constexpr int MaxPerftDepth = 10;
 
 // The position of a FEN, in the engine's terms.
 engine::TBoardPosition PositionOf(const std::string& fen) { return EnginePosition(LoadedGame(fen)); }
-}
 
 // Leaves below the position, on an engine board of its own.
 std::optional<std::uint64_t> Perft(const engine::TBoardPosition& position, int depth) {
