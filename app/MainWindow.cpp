@@ -3,7 +3,10 @@
 #include "Product.h"
 #include "app/AboutWindow.h"
 #include "app/ActivationWatch.h"
+#include "app/GameState.h"
+#include "app/KeysToBoard.h"
 #include "app/Maker.h"
+#include "app/TakeBack.h"
 #include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
@@ -41,8 +44,13 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
 
 }  // namespace
 
+std::string MainWindowCaption() { return "Tavrenchi Chess " + std::string(kVersion); }
+
 TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), FAfterUndoTimer(this), FCancelThinkTimer(this) {
-  SetFixedClientWindow(this, ("Tavrenchi Chess " + std::string(kVersion)).c_str(), layout::kClient);
+  if (parent)
+    setFixedSize(layout::kClient);
+  else
+    SetFixedClientWindow(this, MainWindowCaption().c_str(), layout::kClient);
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
   SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
@@ -52,7 +60,8 @@ TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), FAfterUndoTimer(thi
   SetUpTimers();
   WireEvents();
   SetUpAccess();
-  new TActivationWatch(this, [this] { WindowActivate(this); });  // owned by the window
+  new TActivationWatch(window(), [this] { WindowActivate(this); });  // owned by the window
+  ShowState(GameStateText(*FBoard));
 }
 
 // In creation order, which is also the order from bottom to top.
@@ -84,10 +93,12 @@ void TMainWindow::CreateControls() {
   FWhiteButton = CreateButton("white", layout::kWhite, clOlive);
   FWhiteButton->SetGroupIndex(1);
   FWhiteButton->AllowAllUp = true;
+  FWhiteButton->Radio = true;
   FWhiteButton->SetDown(true);
   FBlackButton = CreateButton("black", layout::kBlack, clOlive);
   FBlackButton->SetGroupIndex(2);
   FBlackButton->AllowAllUp = true;
+  FBlackButton->Radio = true;
 
   FMoveList = new TListBox(this);
   SetUpMoveList();
@@ -175,6 +186,10 @@ void TMainWindow::WireEvents() {
   FBoard->OnMate = std::bind(&TMainWindow::BoardMate, this, _1, _2, _3);
   FBoard->OnThreefoldPosition = std::bind(&TMainWindow::BoardThreefoldPosition, this, _1);
   FBoard->OnClick = std::bind(&TMainWindow::BoardClick, this, _1);
+  FBoard->OnPlayFromEarlierPosition = std::bind(&TMainWindow::BoardPlayFromEarlierPosition, this, _1, _2);
+  FBoard->OnPaint = std::bind(&TMainWindow::BoardPaint, this, _1);
+  FBoard->OnGameOver = std::bind(&TMainWindow::BoardGameOver, this, _1);
+  FBoard->OnThinking = std::bind(&TMainWindow::BoardThinking, this, _1, _2, _3, _4);
   FWhiteButton->OnClick = std::bind(&TMainWindow::WhiteClick, this, _1);
   FBlackButton->OnClick = std::bind(&TMainWindow::BlackClick, this, _1);
   FLevelUpButton->OnClick = std::bind(&TMainWindow::LevelUpClick, this, _1);
@@ -207,15 +222,50 @@ void TMainWindow::BoardEndDrag(TObject*, TObject*, int, int) {
   FBoard->StartThinking();
 }
 
-void TMainWindow::BoardCheck(TObject*, Square, Square) { Application.MessageBox("Check!"); }
+// A move typed while the box is open is kept and played (TKeysToBoard).
+void TMainWindow::BoardCheck(TObject*, Square, Square) {
+  if (!FCheckMessages) return;
+  const TKeysToBoard keys(*FBoard);
+  Application.MessageBox("Check!");
+}
 
-void TMainWindow::BoardMate(TObject*, Square, Square) { Application.MessageBox("Mate!"); }
+void TMainWindow::BoardMate(TObject*, Square, Square) {
+  if (FCheckMessages) Application.MessageBox("Mate!");
+}
 
 void TMainWindow::BoardThreefoldPosition(TObject*) { Application.MessageBox("Threefold repetition!"); }
 
 void TMainWindow::BoardClick(TObject*) {
   FNewGameButton->show();
   FUndoButton->show();
+}
+
+// No keeps the game and shows its end again.
+bool TMainWindow::BoardPlayFromEarlierPosition(TObject*, int laterHalfMoves) {
+  const std::string later = laterHalfMoves == 1
+                                ? "The 1 later half-move will be lost."
+                                : "The " + std::to_string(laterHalfMoves) + " later half-moves will be lost.";
+  const bool play = Application.Confirm("Play from here? " + later);
+  if (!play) RefreshMoveList();
+  return play;
+}
+
+// Every move ends with a paint: the state follows it.
+void TMainWindow::BoardPaint(TObject*) { ShowState(GameStateText(*FBoard)); }
+
+void TMainWindow::BoardGameOver(TObject*) {
+  ShowState(GameStateText(*FBoard));
+  FBoard->Announce(FStateText);
+}
+
+void TMainWindow::BoardThinking(TObject*, int depth, int maxDepth, const std::string& bestSan) {
+  ShowState(ThinkingText(depth, maxDepth, bestSan));
+}
+
+void TMainWindow::ShowState(const std::string& text) {
+  if (text == FStateText) return;
+  FStateText = text;
+  if (OnStateChange) OnStateChange();
 }
 
 // --- Side and level ------------------------------------------------------------
@@ -241,6 +291,7 @@ void TMainWindow::ChooseSide(bool PlayWhite) {
   FBoard->SetComputerPlaysWhite(!PlayWhite);
   FBoard->SetCustomEngine(false);
   FBoard->StartThinking();
+  FBoard->Announce(std::string("You play ") + (PlayWhite ? "White" : "Black"));
 }
 
 void TMainWindow::LevelUpClick(TObject*) { LevelUp(); }
@@ -264,6 +315,9 @@ void TMainWindow::SetLevel(int level) {
   FLevel = level;
   FLevelDisplay->SetText(std::to_string(FLevel));
   FBoard->SetSearchDepth(engine::LevelDepth(FLevel));
+  NameLevelButtons();
+  FBoard->Announce("Level " + std::to_string(FLevel));
+  if (OnStateChange) OnStateChange();
   FBoard->SetCustomEngine(false);
   FBoard->StartThinking();
 }
@@ -274,14 +328,37 @@ void TMainWindow::SetLevel(int level) {
 void TMainWindow::NewGameClick(TObject*) {
   if (!Application.Confirm("Do you really want to start a new game?")) return;
   FBoard->NewGame();
+  FOpenedTags.reset();
   RefreshMoveList();
+  FBoard->Announce("New game. " + FStateText);
 }
 
 // The timer's 3000 ms run from the first of several presses.
 void TMainWindow::UndoClick(TObject*) {
   if (!FAfterUndoTimer.Enabled()) FAfterUndoTimer.SetEnabled(true);
-  FBoard->UndoMove();
+  const bool undone = FBoard->UndoMove();
   RefreshMoveList();
+  FBoard->Announce(undone ? "Half-move undone. " + FStateText : "Nothing to undo");
+}
+
+// The game loses the player's last move and the reply to it, if it came: it
+// goes on from the position before, the player to move.
+void TMainWindow::TakeBackClick(TObject*) {
+  FBoard->StopThinking();
+  FAfterUndoTimer.SetEnabled(false);
+  const int halfMoves = TakeBackPlayersMove(*FBoard);
+  RefreshMoveList();
+  if (halfMoves == 0) {
+    FBoard->Announce("No move of yours to take back");
+    return;
+  }
+  FBoard->Announce((halfMoves == 2 ? "Your move and the reply taken back. " : "Your move taken back. ") +
+                   FStateText);
+}
+
+bool TMainWindow::MayReplaceGame() const {
+  return FBoard->Game().RecordedMoves().empty() ||
+         Application.Confirm("Do you really want to replace the game in progress?");
 }
 
 void TMainWindow::AfterUndoTimer(TObject*) {
@@ -299,6 +376,7 @@ void TMainWindow::RefreshMoveList() {
   FMoveList->SetItems(lines);
   FMoveList->SetItemIndex(int(lines.size()) - 1);
   FMoveList->update();
+  ShowState(GameStateText(*FBoard));
 }
 
 // The engine stays idle: the user is looking at an earlier position.
@@ -338,7 +416,7 @@ void TMainWindow::AboutClick(TObject*) {
   if (AboutWindow) AboutWindow->ShowModal();
 }
 
-void TMainWindow::ExitClick(TObject*) { close(); }
+void TMainWindow::ExitClick(TObject*) { window()->close(); }
 
 // The engine is stopped 2000 ms after the window comes back into use.
 void TMainWindow::WindowActivate(TObject*) {

@@ -2,6 +2,7 @@
 
 #include "app/ListBox.h"
 #include "board/ChessBrd.h"
+#include "chess/Pgn.h"
 #include "engine/Levels.h"
 #include "platform/BmpButton.h"
 #include "platform/Dialogs.h"
@@ -11,16 +12,34 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 class QAction;
 class QMenu;
 
-// The main window: the board, the move list, the level display with its
-// arrows, and the buttons for side, new game, undo, About and exit. It knows
-// no chess: it passes the user's actions to the board, shows the board's
-// events, and decides when the computer may think.
+// "Tavrenchi Chess" and the version: the main window's caption.
+std::string MainWindowCaption();
+
+// The main window's client area: the board, the move list, the level display
+// with its arrows, and the buttons for side, new game, undo, About and exit.
+// It knows no chess: it passes the user's actions to the board, shows the
+// board's events, and decides when the computer may think. Alone it is a
+// window of its own; inside TMainFrame it is the frame's centre.
 class TMainWindow : public QWidget {
  public:
   explicit TMainWindow(QWidget* parent = nullptr);
+
+  // The game's state in words, for the status bar: whose move it is, the
+  // engine's progress, or how the game ended.
+  const std::string& StateText() const { return FStateText; }
+  // Fired whenever StateText or the level changes.
+  std::function<void()> OnStateChange;
+  // Whether check and mate open the "Check!" and "Mate!" boxes; without them
+  // the state text and the announcement carry them.
+  bool CheckMessages() const { return FCheckMessages; }
+  void SetCheckMessages(bool value) { FCheckMessages = value; }
 
   // The level of play, engine::MinLevel to engine::MaxLevel, as the level
   // display shows it.
@@ -65,6 +84,10 @@ class TMainWindow : public QWidget {
   void BoardMate(TObject* Sender, Square oldSq, Square newSq);
   void BoardThreefoldPosition(TObject* Sender);
   void BoardClick(TObject* Sender);
+  bool BoardPlayFromEarlierPosition(TObject* Sender, int laterHalfMoves);
+  void BoardPaint(TObject* Sender);
+  void BoardGameOver(TObject* Sender);
+  void BoardThinking(TObject* Sender, int depth, int maxDepth, const std::string& bestSan);
   // The controls' events.
   void WhiteClick(TObject* Sender);
   void BlackClick(TObject* Sender);
@@ -72,6 +95,7 @@ class TMainWindow : public QWidget {
   void LevelDownClick(TObject* Sender);
   void NewGameClick(TObject* Sender);
   void UndoClick(TObject* Sender);
+  void TakeBackClick(TObject* Sender);
   void MoveListClick(TObject* Sender);
   void LogoClick(TObject* Sender);
   void AboutClick(TObject* Sender);
@@ -108,12 +132,25 @@ class TMainWindow : public QWidget {
   void LevelDown();
   void SetLevel(int level);
   void RefreshMoveList();
+  void ShowState(const std::string& text);
+  // Asks before a game with moves is replaced; true to go on.
+  bool MayReplaceGame() const;
   // Shows the position after line k of the move list (-1: the game's start).
   void ShowPositionAfterLine(int k);
   // The game as PGN, the computer's side named by its level.
   std::string GameAsPgn() const;
-  // Shows a game read from a file or the clipboard in place of the board's.
-  void ReplaceGame(const chess::TGame& game);
+  // Shows a game read from a file or the clipboard in place of the board's;
+  // an opened game brings its tags.
+  void ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags = std::nullopt);
+
+  // Names the level buttons by the level each leads to.
+  void NameLevelButtons();
 
   int FLevel = engine::DefaultLevel;
+  bool FCheckMessages = true;
+  // The tags of an opened game, written again with it; its result only while
+  // its moves are those opened.
+  std::optional<chess::TPgnTags> FOpenedTags;
+  std::vector<chess::TMove> FOpenedMoves;
+  std::string FStateText;
 };

@@ -7,8 +7,7 @@
 
 void TMainWindow::SetUpAccess() {
   FLevelDisplay->setAccessibleName("Level");
-  FLevelUpButton->setAccessibleName("Level up");
-  FLevelDownButton->setAccessibleName("Level down");
+  NameLevelButtons();
   FNewGameButton->setAccessibleName("New game");
   FUndoButton->setAccessibleName("Undo");
   FWhiteButton->setAccessibleName("White");
@@ -29,8 +28,16 @@ void TMainWindow::SetUpAccess() {
     });
   };
   shortcut(Qt::CTRL | Qt::Key_N, &TMainWindow::NewGameClick, FNewGameButton);
-  shortcut(Qt::CTRL | Qt::Key_Z, &TMainWindow::UndoClick, FUndoButton);
+  shortcut(Qt::CTRL | Qt::Key_Z, &TMainWindow::TakeBackClick, FUndoButton);
+  shortcut(Qt::CTRL | Qt::Key_V, &TMainWindow::PasteGameOrPositionClick, FPasteGameOrPositionAction);
   shortcut(Qt::CTRL | Qt::Key_Q, &TMainWindow::ExitClick, FExitButton);
   shortcut(Qt::Key_Plus, &TMainWindow::LevelUpClick, FLevelUpButton);
   shortcut(Qt::Key_Minus, &TMainWindow::LevelDownClick, FLevelDownButton);
+}
+
+void TMainWindow::NameLevelButtons() {
+  FLevelUpButton->setAccessibleName(FLevel < engine::MaxLevel ? QString("Level up, to %1").arg(FLevel + 1)
+                                                              : QString("Level up, at the highest level"));
+  FLevelDownButton->setAccessibleName(FLevel > engine::MinLevel ? QString("Level down, to %1").arg(FLevel - 1)
+                                                                : QString("Level down, at the lowest level"));
 }

@@ -70,6 +70,11 @@ void TMainWindow::SetUpGameFormats() {
 }
 
 std::string TMainWindow::GameAsPgn() const {
+  if (FOpenedTags) {
+    chess::TPgnTags tags = *FOpenedTags;
+    if (FBoard->Game().RecordedMoves() != FOpenedMoves) tags.Result.clear();
+    return chess::WritePgn(FBoard->Game(), tags);
+  }
   chess::TPgnTags tags;
   tags.Event = "Tavrenchi Chess game";
   tags.Date = chess::PgnDateToday();
@@ -81,7 +86,9 @@ std::string TMainWindow::GameAsPgn() const {
 
 // As after a new game, the engine rests until a side is chosen, the level
 // changes or a drag ends.
-void TMainWindow::ReplaceGame(const chess::TGame& game) {
+void TMainWindow::ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags) {
+  FOpenedTags = std::move(tags);
+  FOpenedMoves = game.RecordedMoves();
   FBoard->SetGame(game);
   RefreshMoveList();
 }
@@ -111,7 +118,12 @@ void TMainWindow::OpenPgnGameClick(TObject*) {
     Application.MessageBox("Cannot read a game from \"" + path + "\": " + read.Error(), "", mfIconError);
     return;
   }
-  ReplaceGame(read->Game);
+  if (!MayReplaceGame()) return;
+  ReplaceGame(read->Game, read->WritableTags());
+  FBoard->Announce("Game opened. " + FStateText);
+  if (read->CommentsDropped)
+    Application.MessageBox("The game's comments, variations and annotations were left out.", "",
+                           mfIconInformation);
 }
 
 void TMainWindow::CopyGameAsPgnClick(TObject*) {
@@ -136,5 +148,7 @@ void TMainWindow::PasteGameOrPositionClick(TObject*) {
                            mfIconError);
     return;
   }
+  if (!MayReplaceGame()) return;
   ReplaceGame(*game);
+  FBoard->Announce("Game pasted. " + FStateText);
 }

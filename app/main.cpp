@@ -2,6 +2,7 @@
 //   tavrenchi [--help | --version] [Qt option...]
 
 #include "app/AboutWindow.h"
+#include "app/MainFrame.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
 
@@ -50,9 +51,12 @@ int main(int argc, char** argv) {
   icon.addFile(":/icon/tavrenchi-32.png");
   QApplication::setWindowIcon(icon);
   Application.Title = "Tavrenchi Chess";
+  // Where the view's choices are remembered.
+  QCoreApplication::setOrganizationName("Tavrenchi");
+  QCoreApplication::setApplicationName("tavrenchi");
 
   // The main window first; the About window waits hidden until asked for.
-  TMainWindow mainWindow;
+  TMainFrame mainWindow;
   TAboutWindow about(&mainWindow);
   AboutWindow = &about;
 

@@ -22,6 +22,7 @@ struct TBoardEvents {
   TThinkEvent OnCalculateMove;
   TMoveEvent OnCalculationFailed;
   TNotifyEvent OnThreefoldPosition;
+  TPlayFromEarlierEvent OnPlayFromEarlierPosition;
 };
 
 // Fires an assigned event. The handler runs from a copy, so that one which

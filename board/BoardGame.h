@@ -81,7 +81,9 @@ class TBoardGame {
   // The rules judge the move; the view is told each step and the events fire.
   bool ExecuteMove(Square from, Square to);
   // The player's move: the engine stops, the move is made, the engine goes on.
-  // A promotion letter other than 0 chooses the piece a pawn becomes.
+  // A promotion letter other than 0 chooses the piece a pawn becomes. From an
+  // earlier position of the record, OnPlayFromEarlierPosition may refuse the
+  // move: then the record's end is shown again.
   bool UserMove(Square from, Square to, char promotion = 0);
   void PromotePawn(Square s);
 
@@ -113,6 +115,11 @@ class TBoardGame {
  private:
   class TMoveReport;
 
+  // The recorded half-moves after the shown position.
+  int LaterHalfMoves() const;
+  // Asks before a legal move from an earlier position; on a refusal shows the
+  // record's end.
+  bool MayPlayFromHere(Square from, Square to);
   void CreateEngineThread();
   void EngineIdle();
 

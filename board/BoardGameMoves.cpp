@@ -80,8 +80,24 @@ bool TBoardGame::ExecuteMove(Square from, Square to) {
   return FGame.ExecuteMove(from, to, report);
 }
 
+int TBoardGame::LaterHalfMoves() const {
+  const chess::TGameRecord& record = FGame.Record();
+  return int(chess::Ply(record.LastMove(), record.LastWhiteToMove()) -
+             chess::Ply(FGame.CurrentMove(), FGame.WhiteToMove()));
+}
+
+bool TBoardGame::MayPlayFromHere(Square from, Square to) {
+  const int later = LaterHalfMoves();
+  if (later <= 0 || !FEvents.OnPlayFromEarlierPosition || !IsLegalMove(from, to)) return true;
+  if (FEvents.OnPlayFromEarlierPosition(&FOwner, later)) return true;
+  const chess::TGameRecord& record = FGame.Record();
+  GotoMove(record.LastMove(), record.LastWhiteToMove());
+  return false;
+}
+
 bool TBoardGame::UserMove(Square from, Square to, char promotion) {
   StopThinking();
+  if (!MayPlayFromHere(from, to)) return false;
   const char promotionPiece = FGame.PromotionPiece();
   if (promotion != 0) FGame.SetPromotionPiece(promotion);
   const bool made = ExecuteMove(from, to);

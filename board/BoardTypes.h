@@ -20,3 +20,6 @@ using TCaptureEvent = std::function<void(TObject* Sender, Square oldSq, Square n
 using TOneSquareEvent = std::function<void(TObject* Sender, Square square)>;
 using TPromotionEvent = std::function<void(TObject* Sender, Square oldSq, Square newSq, char& NewPiece)>;
 using TThinkEvent = std::function<void(TObject* Sender, Square& oldsq, Square& newsq)>;
+// Asked before the player's move from an earlier position of the record cuts
+// the laterHalfMoves after it off; true to play it.
+using TPlayFromEarlierEvent = std::function<bool(TObject* Sender, int laterHalfMoves)>;

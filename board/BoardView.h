@@ -130,7 +130,12 @@ class TBoardView final : public TGameDisplay {
   bool CursorShown() const;
   const std::string& TypedMove() const { return FTyped; }
   QLabel* TypedMoveField() const { return FTypedField; }
+  // A field of the host's in place of the board's own: it is filled, never
+  // placed, shown or hidden.
+  void SetTypedMoveField(QLabel* field);
   const std::string& Announcement() const { return FAnnouncement; }
+  // Tells screen readers a sentence through the board's announcement.
+  void Announce(const std::string& sentence);
   // The player's move, made as a drop makes it.
   bool PlayerMove(Square from, Square to, char promotion = 0);
   // Space and Enter on the board are clicks of it.
@@ -180,7 +185,6 @@ class TBoardView final : public TGameDisplay {
   void UpdateSquare(Square s);
 
   // Screen readers.
-  void Announce(const std::string& sentence);
   void TellAccessibleCells();
   void TellAccessibleFocus();
   void TellAccessibleSelection(Square s, bool selected);
@@ -230,6 +234,7 @@ class TBoardView final : public TGameDisplay {
   TMouseButton FPressButton = mbLeft;
   std::string FTyped;
   QLabel* FTypedField = nullptr;
+  bool FTypedFieldHosted = false;
   std::string FAnnouncement;
   // The squares' letters in screen order and the cursor's cell, as screen
   // readers were last told them.

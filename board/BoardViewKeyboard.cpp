@@ -132,9 +132,20 @@ void TBoardView::PlayTypedMove() {
   EndMoveAsDrop(move->To);
 }
 
-// The field lies under the board, or over its bottom edge where the window
-// ends; it is shown only while a move is being typed.
+void TBoardView::SetTypedMoveField(QLabel* field) {
+  if (FTypedField && !FTypedFieldHosted) delete FTypedField;
+  FTypedField = field;
+  FTypedFieldHosted = field != nullptr;
+}
+
+// The board's own field lies under the board, or over its bottom edge where
+// the window ends; it is shown only while a move is being typed.
 void TBoardView::ShowTypedMove(const std::string& reason) {
+  const QString text = QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason);
+  if (FTypedFieldHosted) {
+    FTypedField->setText(text);
+    return;
+  }
   if (FTyped.empty()) {
     if (FTypedField) FTypedField->hide();
     return;
@@ -152,7 +163,7 @@ void TBoardView::ShowTypedMove(const std::string& reason) {
     FTypedField->setPalette(palette);
     FTypedField->setAccessibleDescription("Typed move");
   }
-  FTypedField->setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
+  FTypedField->setText(text);
   const int height = FTypedField->sizeHint().height();
   int top = host == &FControl ? FControl.Height() - height : FControl.Top() + FControl.Height();
   if (top + height > host->height()) top = host->height() - height;

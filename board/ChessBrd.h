@@ -192,6 +192,12 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The text of a move being typed, and the field under the board showing it.
   const std::string& TypedMove() const { return FBoardView.TypedMove(); }
   QLabel* TypedMoveField() const { return FBoardView.TypedMoveField(); }
+  // The host's field for typed moves, such as one in a status bar: the board
+  // fills it and leaves its place and visibility to the host.
+  void SetTypedMoveField(QLabel* field) { FBoardView.SetTypedMoveField(field); }
+  // The key belongs to a typed move: a character of one, or an editing key
+  // while one is typed.
+  bool IsTypedMoveKey(const QKeyEvent* event) const { return FBoardView.ClaimsShortcut(event); }
   // The last sentence told to screen readers.
   const std::string& Announcement() const { return FBoardView.Announcement(); }
   // The player's move, made as a drop makes it. A promotion letter other
@@ -202,6 +208,18 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The screen cell (column, row from the top left) of a square, and back.
   QPoint ScreenCell(Square s) const { return FBoardView.ScreenCell(s); }
   Square SquareAtCell(int column, int row) const { return FBoardView.SquareAtCell(column, row); }
+
+  // --- Stub of the board developer's interface, replaced on merge -----------------
+  bool MarkLastMove() const { return FMarkLastMove; }
+  void SetMarkLastMove(bool value) { FMarkLastMove = value; }
+  bool MarkCheck() const { return FMarkCheck; }
+  void SetMarkCheck(bool value) { FMarkCheck = value; }
+  bool AskPromotionPiece() const { return FAskPromotionPiece; }
+  void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
+  std::string GameOverReason() const;
+  void Announce(const std::string& sentence) { FBoardView.Announce(sentence); }
+  TNotifyEvent OnGameOver;
+  std::function<void(TObject* sender, int depth, int maxDepth, const std::string& bestSan)> OnThinking;
 
  protected:
   // Each handler lets the platform fire the application's event, then passes
@@ -227,4 +245,7 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // event loop, never while the board is destroyed.
   TBoardGame FBoardGame;
   TBoardView FBoardView;
+  bool FMarkLastMove = false;
+  bool FMarkCheck = false;
+  bool FAskPromotionPiece = false;
 };

@@ -12,7 +12,7 @@
 
 namespace chess {
 
-// The seven tag roster but the result, which is the game's own.
+// The seven tag roster and any further tags.
 struct TPgnTags {
   std::string Event = "?";
   std::string Site = "?";
@@ -20,6 +20,11 @@ struct TPgnTags {
   std::string Round = "?";
   std::string White = "?";
   std::string Black = "?";
+  // Empty for the game's own result (GameResult).
+  std::string Result;
+  // Tags beyond the roster, written in this order after it and after the
+  // game's own SetUp and FEN; any given SetUp or FEN is left out.
+  std::vector<std::pair<std::string, std::string>> Others;
 };
 
 // "YYYY.MM.DD".
@@ -46,9 +51,13 @@ struct TPgnGame {
   std::vector<std::pair<std::string, std::string>> Tags;  // in file order, values in UTF-8
   TGame Game;
   std::string Result = "*";  // the game's result token
+  // Comments, variations or annotations were read past: the game keeps none.
+  bool CommentsDropped = false;
 
   // The value of a tag, empty when the game has none.
   std::string Tag(std::string_view name) const;
+  // The game's tags to write it again: the roster, its result, the others.
+  TPgnTags WritableTags() const;
 };
 
 // Reads the first game of in, with any tags, comments, variations and

@@ -5,6 +5,7 @@
 #include "chess/Pgn.h"
 #include "chess/San.h"
 
+#include <algorithm>
 #include <istream>
 #include <streambuf>
 
@@ -60,16 +61,20 @@ class TPgnReader {
         seen = true;
       } else if (c == '{') {
         SkipPast('}');
+        read.CommentsDropped = true;
       } else if (c == ';') {
         SkipPast('\n');
+        read.CommentsDropped = true;
       } else if (c == '(') {
         Get();
         ++depth;
+        read.CommentsDropped = true;
       } else if (c == ')') {
         Get();
         if (depth > 0) --depth;
       } else if (c == '$') {
         Get();
+        read.CommentsDropped = true;
         while (Peek() >= '0' && Peek() <= '9') Get();
       } else {
         const std::string token = ReadToken();
@@ -207,6 +212,24 @@ std::string TPgnGame::Tag(std::string_view name) const {
   for (const auto& [tag, value] : Tags)
     if (tag == name) return value;
   return {};
+}
+
+TPgnTags TPgnGame::WritableTags() const {
+  TPgnTags tags;
+  const std::pair<std::string_view, std::string*> roster[] = {{"Event", &tags.Event}, {"Site", &tags.Site},
+                                                              {"Date", &tags.Date},   {"Round", &tags.Round},
+                                                              {"White", &tags.White}, {"Black", &tags.Black}};
+  for (const auto& [name, value] : Tags) {
+    const auto field =
+        std::find_if(std::begin(roster), std::end(roster), [&](const auto& r) { return r.first == name; });
+    if (field != std::end(roster))
+      *field->second = value;
+    else if (name != "Result")
+      tags.Others.emplace_back(name, value);
+  }
+  // An undecided "*" leaves the result to the game.
+  if (Result != "*") tags.Result = Result;
+  return tags;
 }
 
 TResult<TPgnGame> ReadPgn(std::istream& in) {

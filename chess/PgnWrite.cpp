@@ -77,12 +77,14 @@ std::string GameResult(const TGame& game) {
 }
 
 std::string WritePgn(const TGame& game, const TPgnTags& tags) {
-  const std::string result = GameResult(game);
+  const std::string result = tags.Result.empty() ? GameResult(game) : tags.Result;
   std::string pgn = TagPair("Event", tags.Event) + TagPair("Site", tags.Site) + TagPair("Date", tags.Date) +
                     TagPair("Round", tags.Round) + TagPair("White", tags.White) +
                     TagPair("Black", tags.Black) + TagPair("Result", result);
   const std::string startFen = WriteFen(game.FirstPosition(), game.FirstMoveNumber());
   if (startFen != kStartFen) pgn += TagPair("SetUp", "1") + TagPair("FEN", startFen);
+  for (const auto& [name, value] : tags.Others)
+    if (name != "SetUp" && name != "FEN") pgn += TagPair(name, value);
   pgn += '\n';
 
   const TGameRecord& record = game.Record();

@@ -34,6 +34,8 @@ class TBmpButton : public QWidget {
   int GroupIndex() const { return FGroupIndex; }
   void SetGroupIndex(int index);
   bool AllowAllUp = false;
+  // One of a set of choices: a radio button to screen readers.
+  bool Radio = false;
   // The latched state; always false for a plain button.
   bool Down() const { return FDown; }
   void SetDown(bool down);

@@ -9,7 +9,8 @@ namespace {
 
 class TBmpButtonAccessible : public QAccessibleWidget {
  public:
-  explicit TBmpButtonAccessible(TBmpButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+  explicit TBmpButtonAccessible(TBmpButton* button)
+      : QAccessibleWidget(button, button->Radio ? QAccessible::RadioButton : QAccessible::Button) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

@@ -148,9 +148,14 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
   Press(Qt::Key_Return);
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2; }));
 
+  // Ctrl+Z takes back the player's move and the reply; the computer waits.
   Press(Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_FALSE(game.board.WhiteToMove());
-  EXPECT_TRUE(w.FAfterUndoTimer.Enabled());
+  EXPECT_TRUE(game.List().empty());
+  EXPECT_TRUE(game.board.WhiteToMove());
+  EXPECT_FALSE(w.FAfterUndoTimer.Enabled());
+  QTest::keyClicks(&game.board, "e4");
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
 
   game.answerYes = false;
   Press(Qt::Key_N, Qt::ControlModifier);
@@ -200,14 +205,23 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   GameWindow game;
   game.SettleAfterStart();
   TMainWindow& w = game.window;
-  const std::vector<std::pair<QWidget*, const char*>> names = {
-      {w.FBoard, "Chess board"},          {w.FLevelDisplay, "Level 2"},   {w.FLevelUpButton, "Level up"},
-      {w.FLevelDownButton, "Level down"}, {w.FNewGameButton, "New game"}, {w.FUndoButton, "Undo"},
-      {w.FWhiteButton, "White"},          {w.FBlackButton, "Black"},      {w.FMoveList, "Moves"},
-      {w.FAboutButton, "About"},          {w.FExitButton, "Exit"},        {w.FLogo, "Maker's web site"}};
+  const std::vector<std::pair<QWidget*, const char*>> names = {{w.FBoard, "Chess board"},
+                                                               {w.FLevelDisplay, "Level 2"},
+                                                               {w.FLevelUpButton, "Level up, to 3"},
+                                                               {w.FLevelDownButton, "Level down, to 1"},
+                                                               {w.FNewGameButton, "New game"},
+                                                               {w.FUndoButton, "Undo"},
+                                                               {w.FWhiteButton, "White"},
+                                                               {w.FBlackButton, "Black"},
+                                                               {w.FMoveList, "Moves"},
+                                                               {w.FAboutButton, "About"},
+                                                               {w.FExitButton, "Exit"},
+                                                               {w.FLogo, "Maker's web site"}};
   for (const auto& [widget, name] : names) EXPECT_EQ(NameOf(widget), name);
-  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FWhiteButton, w.FExitButton})
+  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FExitButton})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
+  for (QWidget* side : {w.FWhiteButton, w.FBlackButton})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(side)->role(), QAccessible::RadioButton);
 
   QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.FWhiteButton);
   QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.FBlackButton);
@@ -223,6 +237,7 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   QAccessibleInterface* up = QAccessible::queryAccessibleInterface(w.FLevelUpButton);
   up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(NameOf(w.FLevelDisplay), "Level 3");
+  EXPECT_EQ(NameOf(w.FLevelUpButton), "Level up, to 4");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(w.FLevelDisplay)->text(QAccessible::Value), "3");
 
   // The list's rows are its items.

@@ -25,6 +25,9 @@ const char* const kGame =
     "1. e4 {best by test} e5 (1... c5 2. Nf3) 2. Nf3 $1 Nc6 3. Bb5 a6 *\r\n";
 const std::vector<std::string> kGameList = {
     "1. E2-E4", "              E7-E5", "2. G1-F3", "              B8-C6", "3. F1-B5", "              A7-A6"};
+const std::string kReplaceQuestion = "Confirm: Do you really want to replace the game in progress?";
+const std::string kCommentsLeftOut =
+    "Tavrenchi Chess: The game's comments, variations and annotations were left out.";
 const std::string kAfterGame = "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R w KQkq - 0 4";
 
 struct GameFormats : testing::Test {
@@ -106,13 +109,14 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
 TEST_F(GameFormats, OpenedGameReplacesTheBoardsAndTheComputerWaits) {
   ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
   Open(WriteFile("club.pgn", kGame));
-  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion, kCommentsLeftOut}));
   EXPECT_EQ(game.List(), kGameList);
   EXPECT_EQ(game.board.Fen(), kAfterGame);
 
   // Black to move after a paste of the position: the computer stays idle.
+  game.messages.clear();
   Paste("r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RNBQK2R b KQkq - 0 3");
-  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion}));
   EXPECT_TRUE(game.List().empty());
   RunFor(300);
   EXPECT_FALSE(game.board.WhiteToMove());
@@ -141,10 +145,39 @@ TEST_F(GameFormats, GamesGoOnPastAnUnclaimedRepetition) {
   EXPECT_TRUE(game.board.IsLegalMove(E7, E5));
 
   Open(WriteFile("drawn.pgn", "1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 1/2-1/2"));
-  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion}));
   EXPECT_EQ(game.List().size(), 8u);
   EXPECT_TRUE(game.board.IsThreefoldRepetition());
   EXPECT_FALSE(game.board.IsLegalMove(E2, E4));
+}
+
+// An opened game is written again with its own tags and result while its
+// moves are those opened; No to the question keeps the game in progress.
+TEST_F(GameFormats, OpenedGameKeepsItsTagsAndNoKeepsTheGameInProgress) {
+  const std::string file =
+      WriteFile("resigned.pgn",
+                "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n"
+                "[White \"Ann\"]\n[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n"
+                "[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n");
+  Open(file);
+  EXPECT_TRUE(game.messages.empty());
+  game.window.FCopyGameAsPgnAction->trigger();
+  EXPECT_EQ(Clipboard(),
+            "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n[White \"Ann\"]\n"
+            "[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n");
+
+  // Played on, the game's result is its own again; its tags stay.
+  ASSERT_TRUE(game.PlayAndAwaitReply(G1, F3));
+  game.window.FCopyGameAsPgnAction->trigger();
+  EXPECT_NE(Clipboard().find("[Result \"*\"]"), std::string::npos) << Clipboard();
+  EXPECT_NE(Clipboard().find("[ECO \"C20\"]"), std::string::npos);
+
+  const auto before = State();
+  game.answerYes = false;
+  Open(file);
+  Paste(kGame);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion, kReplaceQuestion}));
+  EXPECT_EQ(State(), before);
 }
 
 // One message naming the file or the text and the reason; nothing changes.

@@ -226,6 +226,29 @@ TEST(PgnReading, TagsInFileOrderAndNamesInUtf8) {
   EXPECT_EQ(read.Tag("WhiteElo"), "2100");
 }
 
+TEST(PgnReading, SaysWhenCommentsVariationsOrAnnotationsWereLeftOut) {
+  const std::pair<const char*, bool> cases[] = {
+      {"1. e4 e5 *", false},        {"1. e4 {best} e5 *", true}, {"1. e4 ; note\ne5 *", true},
+      {"1. e4 (1. d4) e5 *", true}, {"1. e4 $1 e5 *", true},     {"[Event \"{x}\"]\n\n1. e4 *", false},
+  };
+  for (const auto& [text, dropped] : cases) EXPECT_EQ(Read(text).CommentsDropped, dropped) << text;
+}
+
+// Written again, a game read keeps every tag, its result and its start once.
+TEST(PgnReading, ItsTagsWriteTheGameAgain) {
+  const std::string text =
+      "[Event \"Club\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n[White \"Ann\"]\n"
+      "[Black \"Bo\"]\n[Result \"0-1\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4P3/4K3 w - - 0 40\"]\n"
+      "[ECO \"C20\"]\n[Annotator \"Cy\"]\n\n40. e4 Kd7 0-1\n";
+  const chess::TPgnGame read = Read(text);
+  const chess::TPgnTags tags = read.WritableTags();
+  EXPECT_EQ(tags.Result, "0-1");
+  EXPECT_EQ(chess::WritePgn(read.Game, tags), text);
+
+  // An undecided game leaves the result to the moves.
+  EXPECT_EQ(Read("1. f3 e5 2. g4 Qh4# *").WritableTags().Result, "");
+}
+
 TEST(PgnReading, TheFenTagSetsTheStartAndTheNumbers) {
   const chess::TPgnGame read =
       Read("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/R3K3 b Q - 5 30\"]\n\n30... Kd7 31. O-O-O+ *");

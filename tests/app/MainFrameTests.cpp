@@ -1,0 +1,289 @@
+// The main window's frame: its menus and their commands, the status bar, the
+// View menu's choices remembered between runs, taking back a move, and the
+// questions asked before a game is lost.
+
+#include "GameWindow.h"
+#include "app/MainFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The settings of a throwaway location, kept for the test's frames.
+struct ThrowawaySettings {
+  QTemporaryDir dir;
+  ThrowawaySettings() {
+    QCoreApplication::setOrganizationName("TavrenchiTest");
+    QCoreApplication::setApplicationName("frame-test");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  }
+};
+
+// The frame shown, its message boxes answered by the test.
+struct FramedGame {
+  ThrowawaySettings settings;
+  std::unique_ptr<TMainFrame> frame;
+  std::vector<std::string> messages;
+  bool answerYes = true;
+  // Run while a box is open, as the user's keys meanwhile.
+  std::function<void()> whileBoxOpen;
+
+  FramedGame() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application.Title = "Tavrenchi Chess";
+    Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
+      messages.push_back(caption + ": " + text);
+      if (whileBoxOpen) whileBoxOpen();
+      if ((flags & 0x0F) != mfYesNo) return int(idOk);
+      return int(answerYes ? idYes : idNo);
+    };
+    Open();
+  }
+  ~FramedGame() { Application.MessageBoxHook = nullptr; }
+
+  // A new run of the program: a new frame reads the settings.
+  void Open() {
+    frame = std::make_unique<TMainFrame>();
+    frame->show();
+    QCoreApplication::processEvents();
+    Client().CancelThinkTimer(&Client());
+  }
+
+  TMainWindow& Client() { return *frame->FClient; }
+  TChessBrd& Board() { return *Client().FBoard; }
+  std::vector<std::string> List() { return Client().FMoveList->Items(); }
+  std::string State() { return frame->FStateField->text().toStdString(); }
+
+  // A move typed on the board, then the computer's reply.
+  bool TypeAndAwaitReply(const char* move) {
+    const std::size_t lines = List().size();
+    Board().setFocus();
+    QTest::keyClicks(&Board(), move);
+    QTest::keyClick(&Board(), Qt::Key_Return);
+    return RunUntil([&] { return List().size() == lines + 2; });
+  }
+};
+
+std::vector<std::string> MenuTexts(QMenu* menu) {
+  std::vector<std::string> texts;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator())
+      texts.push_back(
+          action->text().remove('&').toStdString() +
+          (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString().toStdString()));
+  return texts;
+}
+
+TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
+  FramedGame game;
+  TMainFrame& f = *game.frame;
+  EXPECT_EQ(f.windowTitle(), "Tavrenchi Chess 1.00");
+  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  // The client area keeps its size and its controls their places.
+  EXPECT_EQ(game.Client().size(), QSize(599, 420));
+  EXPECT_EQ(game.Board().geometry(), QRect(46, 50, 312, 312));
+  EXPECT_EQ(game.Client().geometry().top(), f.menuBar()->geometry().bottom() + 1);
+
+  const QList<QAction*> menus = f.menuBar()->actions();
+  ASSERT_EQ(menus.size(), 3);
+  EXPECT_EQ(MenuTexts(menus[0]->menu()),
+            (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Open PGN game...",
+                                      "Save game as PGN...", "Copy game as PGN", "Copy position as FEN",
+                                      "Paste game or position Ctrl+V", "Exit Ctrl+Q"}));
+  EXPECT_EQ(MenuTexts(menus[1]->menu()),
+            (std::vector<std::string>{"Mark the last move", "Mark a king in check",
+                                      "Ask for the promotion piece", "Message boxes for check and mate"}));
+  EXPECT_EQ(MenuTexts(menus[2]->menu()),
+            (std::vector<std::string>{"Playing by keyboard and screen reader", "About"}));
+
+  f.FKeyboardHelpAction->trigger();
+  ASSERT_EQ(game.messages.size(), 1u);
+  EXPECT_TRUE(game.messages[0].starts_with("Playing by keyboard and screen reader: ")) << game.messages[0];
+  EXPECT_NE(game.messages[0].find("Ctrl+Z takes back your move"), std::string::npos);
+
+  EXPECT_EQ(game.State(), "White to move");
+  EXPECT_EQ(f.FLevelField->text(), "Level 2");
+  QTest::keyClick(&game.Board(), Qt::Key_Plus);
+  EXPECT_EQ(f.FLevelField->text(), "Level 3");
+  EXPECT_EQ(game.Board().Announcement(), "Level 3");
+}
+
+TEST(MainFrame, ViewChoicesAreOnAtFirstAndRememberedBetweenRuns) {
+  FramedGame game;
+  for (QAction* item : {game.frame->FMarkLastMoveAction, game.frame->FMarkCheckAction,
+                        game.frame->FAskPromotionPieceAction, game.frame->FCheckMessagesAction}) {
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+  }
+  EXPECT_TRUE(game.Board().MarkLastMove() && game.Board().MarkCheck() && game.Board().AskPromotionPiece());
+  EXPECT_TRUE(game.Client().CheckMessages());
+
+  game.frame->FMarkLastMoveAction->trigger();
+  game.frame->FCheckMessagesAction->trigger();
+  EXPECT_FALSE(game.Board().MarkLastMove());
+  EXPECT_FALSE(game.Client().CheckMessages());
+  EXPECT_TRUE(game.Board().hasFocus() || !game.frame->isActiveWindow());
+
+  game.Open();
+  EXPECT_FALSE(game.frame->FMarkLastMoveAction->isChecked());
+  EXPECT_FALSE(game.Board().MarkLastMove());
+  EXPECT_TRUE(game.Board().MarkCheck());
+  EXPECT_TRUE(game.Board().AskPromotionPiece());
+  EXPECT_FALSE(game.Client().CheckMessages());
+}
+
+// Without the boxes the status bar and the announcement carry the check.
+TEST(MainFrame, CheckWithoutItsBoxIsInTheStatusBar) {
+  FramedGame game;
+  game.frame->FCheckMessagesAction->setChecked(false);
+  game.answerYes = true;
+  QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/3Q4/4K3 w - - 0 1");
+  game.frame->FPasteGameOrPositionAction->trigger();
+  QTest::keyClicks(&game.Board(), "Qd7");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.State().rfind("Black to move, in check", 0), 0u) << game.State();
+}
+
+// A game played by keys alone ends with its result in the status bar and the
+// PGN; the "Mate!" box comes while its View item is on.
+TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
+  FramedGame game;
+  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  game.frame->FPasteGameOrPositionAction->trigger();
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Qh8");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}));
+  EXPECT_EQ(game.State(), "Checkmate: White wins");
+  game.frame->FCopyGameAsPgnAction->trigger();
+  const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("1. Qh8# 1-0"), std::string::npos) << pgn;
+}
+
+// Keys typed while the "Check!" box is open make a move, played once the box
+// has closed.
+TEST(MainFrame, AMoveTypedWhileTheCheckBoxIsOpenIsPlayed) {
+  FramedGame game;
+  game.whileBoxOpen = [&] {
+    QWidget* box = game.Client().FMoveList;  // any widget but the board has the keys
+    QTest::keyClicks(box, "e4");
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  game.Client().BoardCheck(&game.Board(), E7, E5);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Tavrenchi Chess: Check!"}));
+  EXPECT_TRUE(game.List().empty());  // not while the box's event runs
+  ASSERT_TRUE(RunUntil([&] { return !game.List().empty(); }));
+  EXPECT_EQ(game.List()[0], "1. E2-E4");
+}
+
+TEST(MainFrame, TypedMovesShowInTheStatusBar) {
+  FramedGame game;
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "e2e5");
+  EXPECT_EQ(game.frame->FTypedMoveField->text(), "e2e5");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_EQ(game.frame->FTypedMoveField->text(), "e2e5: no legal move matches it");
+  QTest::keyClick(&game.Board(), Qt::Key_Escape);
+  EXPECT_EQ(game.frame->FTypedMoveField->text(), "");
+}
+
+// Two half-moves go, or one while the reply has not come; the record loses
+// them, so the next move asks nothing.
+TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
+  FramedGame game;
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
+  ASSERT_TRUE(game.TypeAndAwaitReply("d4"));
+  game.frame->FTakeBackAction->trigger();
+  EXPECT_EQ(game.List().size(), 2u);
+  EXPECT_TRUE(game.Board().WhiteToMove());
+  EXPECT_EQ(game.Board().Game().RecordedMoves().size(), 2u);
+  EXPECT_EQ(game.Board().Announcement(), "Your move and the reply taken back. White to move");
+  EXPECT_EQ(game.State(), "White to move");
+  // The computer does not replay.
+  RunFor(200);
+  EXPECT_EQ(game.List().size(), 2u);
+
+  // Playing Black, before the computer's reply: only the player's move goes.
+  game.Client().BlackClick(game.Client().FBlackButton);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 3; }));
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Nc6");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  ASSERT_EQ(game.List().size(), 4u);  // the reply needs the event loop
+  game.frame->FTakeBackAction->trigger();
+  EXPECT_EQ(game.List().size(), 3u);
+  EXPECT_FALSE(game.Board().WhiteToMove());
+  EXPECT_EQ(game.Board().Announcement().rfind("Your move taken back. Black to move", 0), 0u)
+      << game.Board().Announcement();
+}
+
+// A move from a position the list shows asks first; No shows the game's end
+// again with nothing lost.
+TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
+  FramedGame game;
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
+  ASSERT_TRUE(game.TypeAndAwaitReply("d4"));
+  const std::string end = game.Board().Fen();
+  const auto showLine = [&](int k) {
+    game.Client().FMoveList->SetItemIndex(k);
+    game.Client().MoveListClick(game.Client().FMoveList);
+  };
+  showLine(1);
+  ASSERT_NE(game.Board().Fen(), end);
+  game.answerYes = false;
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Nf3");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  EXPECT_EQ(game.messages,
+            (std::vector<std::string>{"Confirm: Play from here? The 2 later half-moves will be lost."}));
+  EXPECT_EQ(game.Board().Fen(), end);
+  EXPECT_EQ(game.List().size(), 4u);
+  EXPECT_EQ(game.Client().FMoveList->ItemIndex(), 3);
+
+  showLine(1);
+  game.answerYes = true;
+  QTest::keyClicks(&game.Board(), "Nf3");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  ASSERT_GE(game.List().size(), 3u);
+  EXPECT_EQ(game.List()[2], "2. G1-F3");
+  EXPECT_TRUE(RunUntil([&] { return game.List().size() == 4 && game.Board().WhiteToMove(); }));
+  EXPECT_EQ(game.messages.size(), 2u);
+}
+
+// Paste, like New game, asks before a game with moves is replaced.
+TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
+  FramedGame game;
+  QGuiApplication::clipboard()->setText("8/8/8/8/8/8/4k3/4K3 w - - 0 1");
+  game.frame->FPasteGameOrPositionAction->trigger();
+  EXPECT_TRUE(game.messages.empty());  // nothing to lose
+  EXPECT_EQ(game.State(), "Draw: neither side can mate");
+
+  game.frame->FNewGameAction->trigger();
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
+  game.messages.clear();
+  game.answerYes = false;
+  game.frame->FPasteGameOrPositionAction->trigger();
+  EXPECT_EQ(game.messages,
+            (std::vector<std::string>{"Confirm: Do you really want to replace the game in progress?"}));
+  EXPECT_EQ(game.List().size(), 2u);
+  game.answerYes = true;
+  game.frame->FPasteGameOrPositionAction->trigger();
+  EXPECT_TRUE(game.List().empty());
+  EXPECT_EQ(game.Board().Announcement(), "Game pasted. Draw: neither side can mate");
+}
+
+}  // namespace
