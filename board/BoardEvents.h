@@ -22,6 +22,9 @@ struct TBoardEvents {
   TThinkEvent OnCalculateMove;
   TMoveEvent OnCalculationFailed;
   TNotifyEvent OnThreefoldPosition;
+  // A move ended the game, after the move's other events (GameOverReason).
+  TNotifyEvent OnGameOver;
+  TThinkingEvent OnThinking;
 };
 
 // Fires an assigned event. The handler runs from a copy, so that one which

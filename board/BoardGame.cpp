@@ -4,7 +4,7 @@
 
 #include "board/BoardGame.h"
 
-#include "engine/ChessThread.h"
+#include "board/ChessThread.h"
 #include "platform/GraphicControl.h"
 
 TBoardGame::TBoardGame(TGraphicControl& owner, const TBoardEvents& events, TGameDisplay& display)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Border sides that carry coordinate labels.
 enum DisplayCoords : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
@@ -20,3 +21,7 @@ using TCaptureEvent = std::function<void(TObject* Sender, Square oldSq, Square n
 using TOneSquareEvent = std::function<void(TObject* Sender, Square square)>;
 using TPromotionEvent = std::function<void(TObject* Sender, Square oldSq, Square newSq, char& NewPiece)>;
 using TThinkEvent = std::function<void(TObject* Sender, Square& oldsq, Square& newsq)>;
+// After each completed iteration of the engine's search: the depth reached,
+// the depth asked for, and the best move so far in SAN.
+using TThinkingEvent =
+    std::function<void(TObject* sender, int depth, int maxDepth, const std::string& bestSan)>;

@@ -118,9 +118,10 @@ bool TBoardView::TypeMoveKey(const QKeyEvent* event) {
 }
 
 void TBoardView::PlayTypedMove() {
-  const chess::TResult<TTypedMove> move = FGame.ComputerToMove() || FGame.Thinking()
-                                              ? chess::TFailure{"wait for your turn"}
-                                              : ReadTypedMove(FTyped, FGame);
+  const chess::TResult<TTypedMove> move =
+      FGame.GameOver() ? chess::TFailure{"The game is over: " + FGame.GameOverReason()}
+      : FGame.ComputerToMove() || FGame.Thinking() ? chess::TFailure{"wait for your turn"}
+                                                   : ReadTypedMove(FTyped, FGame);
   if (!move) {
     ShowTypedMove(move.Error());
     Announce(FTyped + ": " + move.Error());
@@ -133,12 +134,21 @@ void TBoardView::PlayTypedMove() {
 }
 
 // The field lies under the board, or over its bottom edge where the window
-// ends; it is shown only while a move is being typed.
+// ends; it is shown while a move is being typed, or a refusal is told.
 void TBoardView::ShowTypedMove(const std::string& reason) {
   if (FTyped.empty()) {
     if (FTypedField) FTypedField->hide();
     return;
   }
+  TypedField().setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
+}
+
+void TBoardView::ShowRefusal(const std::string& text) {
+  TypedField().setText(QString::fromStdString(text));
+  Announce(text);
+}
+
+QLabel& TBoardView::TypedField() {
   QWidget* host = FControl.parentWidget() ? FControl.parentWidget() : &FControl;
   if (!FTypedField) {
     FTypedField = new QLabel(host);
@@ -152,13 +162,13 @@ void TBoardView::ShowTypedMove(const std::string& reason) {
     FTypedField->setPalette(palette);
     FTypedField->setAccessibleDescription("Typed move");
   }
-  FTypedField->setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
   const int height = FTypedField->sizeHint().height();
   int top = host == &FControl ? FControl.Height() - height : FControl.Top() + FControl.Height();
   if (top + height > host->height()) top = host->height() - height;
   FTypedField->setGeometry(host == &FControl ? 0 : FControl.Left(), top, FControl.Width(), height);
   FTypedField->raise();
   FTypedField->show();
+  return *FTypedField;
 }
 
 // Typing claims plus, minus and the editing keys from the window's shortcuts.
@@ -177,8 +187,12 @@ void TBoardView::FocusIn(const QFocusEvent* event) {
       &FControl, [this] { TellAccessibleFocus(); }, Qt::QueuedConnection);
 }
 
-void TBoardView::FocusOut() {
-  FTyped.clear();
-  ShowTypedMove();
+// A message box or popup that takes the keys for a while leaves the typed
+// text as it is; any other move of the focus drops it.
+void TBoardView::FocusOut(const QFocusEvent* event) {
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    FTyped.clear();
+    ShowTypedMove();
+  }
   UpdateSquare(CursorSquare());
 }

@@ -90,5 +90,5 @@ void TChessBrd::focusInEvent(QFocusEvent* event) {
 
 void TChessBrd::focusOutEvent(QFocusEvent* event) {
   TGraphicControl::focusOutEvent(event);
-  FBoardView.FocusOut();
+  FBoardView.FocusOut(event);
 }
