@@ -80,17 +80,43 @@ class TCellAccessible : public TBoardPartAccessible, public QAccessibleTableCell
   int FIndex;
 };
 
-// The status line: its name is the last sentence the board said.
-class TAnnouncementAccessible : public TBoardPartAccessible {
+// The status line: its name and its read-only text are the last sentence the
+// board said, so that the text update of each sentence carries it.
+class TAnnouncementAccessible : public TBoardPartAccessible, public QAccessibleTextInterface {
  public:
   using TBoardPartAccessible::TBoardPartAccessible;
 
-  QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QString::fromStdString(FBoard->Announcement()) : QString();
-  }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Sentence() : QString(); }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
-  QAccessible::State state() const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+  }
+
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Sentence().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Sentence().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+
+ private:
+  QString Sentence() const { return QString::fromStdString(FBoard->Announcement()); }
 };
 
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {

@@ -23,6 +23,9 @@ struct TBoardEvents {
   TMoveEvent OnCalculationFailed;
   TNotifyEvent OnThreefoldPosition;
   TPlayFromEarlierEvent OnPlayFromEarlierPosition;
+  // A move ended the game, after the move's other events (GameOverReason).
+  TNotifyEvent OnGameOver;
+  TThinkingEvent OnThinking;
 };
 
 // Fires an assigned event. The handler runs from a copy, so that one which

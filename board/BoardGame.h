@@ -37,6 +37,10 @@ class TGameDisplay {
   // The move just made, in words for screen readers, given the Position
   // string before it; told before the first event that may open a message.
   virtual void AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove) = 0;
+  // A move was made and its events have fired.
+  virtual void ShowMoveMade() = 0;
+  // A sentence for screen readers, told after those before it.
+  virtual void Announce(const std::string& sentence) = 0;
 
  protected:
   ~TGameDisplay() = default;
@@ -72,13 +76,21 @@ class TBoardGame {
   bool UndoMove();
 
   // --- Move execution (BoardGameMoves.cpp) ---------------------------------------
+  // The game is over at the shown position: mate, stalemate, threefold
+  // repetition, a dead position, the fifty-move rule or the record's end.
+  bool GameOver() const { return FGame.Outcome().Over(); }
+  // How it ended, in words ("Stalemate: draw"); empty while it goes on.
+  std::string GameOverReason() const;
   // The game's rules, but once the shown position has occurred three times
   // the board refuses every move.
   bool IsLegalMove(Square from, Square to) const {
     return !FGame.IsThreefoldRepetition() && FGame.IsLegalMove(from, to);
   }
   bool HasLegalMove() const { return !FGame.IsThreefoldRepetition() && FGame.HasLegalMove(); }
+  // A move the player may make: a legal one while the game goes on.
+  bool IsPlayableMove(Square from, Square to) const { return !GameOver() && IsLegalMove(from, to); }
   // The rules judge the move; the view is told each step and the events fire.
+  // A move that ends the game then says how and fires OnGameOver.
   bool ExecuteMove(Square from, Square to);
   // The player's move: the engine stops, the move is made, the engine goes on.
   // A promotion letter other than 0 chooses the piece a pawn becomes. From an
@@ -88,6 +100,7 @@ class TBoardGame {
   void PromotePawn(Square s);
 
   // --- Engine (BoardGameEngine.cpp) ------------------------------------------------
+  // Nothing starts once the game is over.
   void StartThinking();
   void StopThinking();
   bool Thinking() const;
@@ -122,6 +135,10 @@ class TBoardGame {
   bool MayPlayFromHere(Square from, Square to);
   void CreateEngineThread();
   void EngineIdle();
+  // Engine thread: a completed iteration, posted to the main thread.
+  void PostIteration(unsigned serial, int depth, int maxDepth, Square from, Square to);
+  // The engine's search is void from here: its iterations are not told.
+  void EndSearch() { ++FSearchSerial; }
 
   TGraphicControl& FOwner;
   const TBoardEvents& FEvents;
@@ -137,6 +154,9 @@ class TBoardGame {
   // The engine reads these two while they may be written.
   std::atomic<int> FSearchDepth{engine::MinLevelDepth};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+  // Counts the engine's cycles begun and ended; an iteration of another
+  // cycle than the current one is dropped.
+  std::atomic<unsigned> FSearchSerial{0};
   bool FInHandOff = false;          // the engine thread waits for a report we are running
   bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
   TTimer FTurnCheckTimer;

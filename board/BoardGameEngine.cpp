@@ -9,10 +9,13 @@
 
 #include "board/BoardGame.h"
 #include "board/ChessThread.h"
+#include "chess/San.h"
 #include "engine/Levels.h"
 #include "engine/Types.h"
 #include "platform/Application.h"
 #include "platform/GraphicControl.h"
+
+#include <QMetaObject>
 
 #include <algorithm>
 #include <type_traits>
@@ -34,8 +37,10 @@ void TBoardGame::CreateEngineThread() {
   const TBoardRefs refs{position.Board,      position.WhiteToMove,
                         position.Castling,   reinterpret_cast<const std::uint8_t&>(position.EnPassant),
                         FComputerPlaysWhite, FComputerPlaysBlack,
-                        FSearchDepth,        FThinkingPriority};
+                        FSearchDepth,        FThinkingPriority,
+                        FSearchSerial};
   auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
+    EndSearch();
     FInHandOff = true;
     const bool made = ExecuteMove(static_cast<Square>(from), static_cast<Square>(to));
     FEngineMoveRefused = !made;
@@ -47,7 +52,11 @@ void TBoardGame::CreateEngineThread() {
     EngineIdle();
     FInHandOff = false;
   };
-  FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle);
+  auto reportIteration = [this](unsigned serial, int depth, int maxDepth, std::uint8_t from,
+                                std::uint8_t to) {
+    PostIteration(serial, depth, maxDepth, static_cast<Square>(from), static_cast<Square>(to));
+  };
+  FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle, reportIteration);
   FThread->SetPriority(FThinkingPriority);
 }
 
@@ -55,9 +64,24 @@ bool TBoardGame::ComputerToMove() const {
   return (FComputerPlaysWhite && WhiteToMove()) || (FComputerPlaysBlack && !WhiteToMove());
 }
 
+// The move is written in SAN here, where the position is still the search's:
+// the main thread changes it only after the search has ended. Posted, the
+// iteration is told unless its cycle has ended meanwhile (stopped, or its
+// move played) and dropped with the board when the board goes first.
+void TBoardGame::PostIteration(unsigned serial, int depth, int maxDepth, Square from, Square to) {
+  const std::string san = chess::WriteSan(FGame.Position(), {from, to, FGame.PromotionPiece()});
+  QMetaObject::invokeMethod(
+      &FOwner,
+      [this, serial, depth, maxDepth, san] {
+        if (serial == FSearchSerial) Fire(FEvents.OnThinking, &FOwner, depth, maxDepth, san);
+      },
+      Qt::QueuedConnection);
+}
+
 void TBoardGame::StartThinking() {
-  if (FOwner.Loading()) return;
+  if (FOwner.Loading() || GameOver()) return;
   if (!FCustomEngine) {
+    EndSearch();
     FThread->ClearCancel();
     FThread->Resume();
     return;
@@ -80,6 +104,7 @@ void TBoardGame::StartThinking() {
 // the position while the caller changes it.
 void TBoardGame::StopThinking() {
   FThread->Cancel();
+  EndSearch();
   if (!FInHandOff) {
     while (!FThread->Parked()) Application.HandleMessage();
   }

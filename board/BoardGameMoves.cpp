@@ -4,6 +4,7 @@
 
 #include "board/BoardGame.h"
 
+#include "board/GameEndText.h"
 #include "platform/GraphicControl.h"
 
 class TBoardGame::TMoveReport final : public chess::TMoveListener {
@@ -74,10 +75,19 @@ class TBoardGame::TMoveReport final : public chess::TMoveListener {
   bool FAnnounced = false;
 };
 
+std::string TBoardGame::GameOverReason() const { return GameEndText(FGame.Outcome()); }
+
 bool TBoardGame::ExecuteMove(Square from, Square to) {
   if (!IsLegalMove(from, to)) return false;  // the game's rules and the board's repetition block
+  const bool wasOver = GameOver();
   TMoveReport report(*this, from, to);
-  return FGame.ExecuteMove(from, to, report);
+  if (!FGame.ExecuteMove(from, to, report)) return false;
+  FDisplay.ShowMoveMade();
+  if (!wasOver && GameOver()) {
+    FDisplay.Announce(GameOverReason());
+    Fire(FEvents.OnGameOver, &FOwner);
+  }
+  return true;
 }
 
 int TBoardGame::LaterHalfMoves() const {

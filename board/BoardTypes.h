@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 // Border sides that carry coordinate labels.
 enum DisplayCoords : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
@@ -23,3 +24,7 @@ using TThinkEvent = std::function<void(TObject* Sender, Square& oldsq, Square& n
 // Asked before the player's move from an earlier position of the record cuts
 // the laterHalfMoves after it off; true to play it.
 using TPlayFromEarlierEvent = std::function<bool(TObject* Sender, int laterHalfMoves)>;
+// After each completed iteration of the engine's search: the depth reached,
+// the depth asked for, and the best move so far in SAN.
+using TThinkingEvent =
+    std::function<void(TObject* sender, int depth, int maxDepth, const std::string& bestSan)>;

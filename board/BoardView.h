@@ -15,11 +15,13 @@
 #include <QPoint>
 #include <QRect>
 
+#include <deque>
 #include <string>
 
 class QFocusEvent;
 class QKeyEvent;
 class QLabel;
+class QMenu;
 class QPaintEvent;
 class TGraphicControl;
 
@@ -69,6 +71,16 @@ class TBoardView final : public TGameDisplay {
   void SetSquareLight(const TBitmap* value);
   bool WhiteOnTop() const { return FWhiteOnTop; }
   void SetWhiteOnTop(bool value);
+  // Marks drawn over the board, not into its canvas: the last move's two
+  // squares tinted, and the square of a king in check tinted red.
+  bool MarkLastMove() const { return FMarkLastMove; }
+  void SetMarkLastMove(bool value);
+  bool MarkCheck() const { return FMarkCheck; }
+  void SetMarkCheck(bool value);
+  // A pawn dragged or clicked onto the last rank asks for its piece in a
+  // popup at the square (BoardViewPromotion.cpp).
+  bool AskPromotionPiece() const { return FAskPromotionPiece; }
+  void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
 
   // --- Painting (BoardViewPainting.cpp) -------------------------------------------
   // The whole board; the first paint also starts the game side's play.
@@ -104,11 +116,16 @@ class TBoardView final : public TGameDisplay {
   void GlideStraight(int x1, int y1, int x2, int y2, int delay);
 
   // --- What the game side tells (TGameDisplay; BoardViewPainting.cpp) ---------------
-  void ShowPosition() override { Paint(); }
-  void ShowChangedSquares(const std::string& previous) override { RedrawChangedSquares(previous); }
+  void ShowPosition() override;
+  void ShowChangedSquares(const std::string& previous) override;
   void ShowMoveStarting(Square from, Square to) override;
   void ShowSquare(Square s) override;
   void AnnounceMove(const std::string& before, Square from, Square to, bool check, bool canMove) override;
+  void ShowMoveMade() override { UpdateMarks(); }
+  // Sentences are told in order, each on the status line for kAnnouncementHold
+  // milliseconds at least before the next replaces it (BoardViewAccess.cpp).
+  void Announce(const std::string& sentence) override;
+  static constexpr int kAnnouncementHold = 400;
 
   // --- Mouse input, after the platform's events (BoardViewDrag.cpp, BoardViewClick.cpp)
   void MouseDown(TMouseButton button, int x, int y);
@@ -134,10 +151,10 @@ class TBoardView final : public TGameDisplay {
   // placed, shown or hidden.
   void SetTypedMoveField(QLabel* field);
   const std::string& Announcement() const { return FAnnouncement; }
-  // Tells screen readers a sentence through the board's announcement.
-  void Announce(const std::string& sentence);
   // The player's move, made as a drop makes it.
   bool PlayerMove(Square from, Square to, char promotion = 0);
+  // The popup that asks for the promotion piece while it is open, else null.
+  QMenu* PromotionPopup() const { return FPromotionPopup; }
   // Space and Enter on the board are clicks of it.
   static bool IsActivationKey(const QKeyEvent* event);
   // The keyboard is in use: the cursor is shown.
@@ -147,7 +164,7 @@ class TBoardView final : public TGameDisplay {
   // The key is claimed from the window's shortcuts while a move is typed.
   bool ClaimsShortcut(const QKeyEvent* event) const;
   void FocusIn(const QFocusEvent* event);
-  void FocusOut();
+  void FocusOut(const QFocusEvent* event);
   // Draws the frames over what the control has painted, and tells screen
   // readers what changed.
   void PaintMarks(const QPaintEvent* event);
@@ -183,8 +200,30 @@ class TBoardView final : public TGameDisplay {
   QRect SquareRect(Square s) const;
   // The square is shown again with its frames.
   void UpdateSquare(Square s);
+  // A move tried after the game's end is refused with its reason, in the
+  // typed-move field and to screen readers.
+  bool RefusedAsGameOver();
+  void ShowRefusal(const std::string& text);
+  QLabel& TypedField();
+
+  // Marks.
+  struct TMarks {
+    Square From = None, To = None, Check = None;
+    friend bool operator==(const TMarks&, const TMarks&) = default;
+  };
+  TMarks CurrentMarks() const;
+  // The squares whose marks changed are shown again.
+  void UpdateMarks();
+
+  // The promotion popup: true when the move is a promotion to ask about, and
+  // the popup is then open; its choice plays the move, ending it as a drop
+  // when `endAsDrop`.
+  bool AskForPromotion(Square from, Square to, bool endAsDrop);
+  void PromotionChosen(char piece);
+  void PromotionClosed();
 
   // Screen readers.
+  void TellNextAnnouncement();
   void TellAccessibleCells();
   void TellAccessibleFocus();
   void TellAccessibleSelection(Square s, bool selected);
@@ -213,7 +252,11 @@ class TBoardView final : public TGameDisplay {
   TBitmap FSquareDark;
   TBitmap FSquareLight;
   bool FWhiteOnTop = false;
+  bool FMarkLastMove = false;
+  bool FMarkCheck = false;
+  bool FAskPromotionPiece = false;
   bool FPainted = false;
+  TMarks FShownMarks;
 
   // Piece images.
   TBitmap FDefaultPieceSet;
@@ -236,6 +279,14 @@ class TBoardView final : public TGameDisplay {
   QLabel* FTypedField = nullptr;
   bool FTypedFieldHosted = false;
   std::string FAnnouncement;
+  std::deque<std::string> FAnnouncementQueue;
+  bool FAnnouncementHeld = false;  // the shown sentence's hold has not run out
+  // The open promotion popup and the move it completes.
+  QMenu* FPromotionPopup = nullptr;
+  Square FPromotionFrom = None;
+  Square FPromotionTo = None;
+  bool FPromotionEndsAsDrop = false;
+  bool FPromotionChosen = false;
   // The squares' letters in screen order and the cursor's cell, as screen
   // readers were last told them.
   std::string FToldCells;

@@ -1,6 +1,6 @@
-// What the view tells screen readers: each move in words on the status line,
-// the cells whose content or place changed, the cursor's cell as the focus,
-// and the selection.
+// What the view tells screen readers: each move and notice in words on the
+// status line, in order, the cells whose content or place changed, the
+// cursor's cell as the focus, and the selection.
 
 #include "board/Accessibility.h"
 #include "board/BoardView.h"
@@ -8,6 +8,7 @@
 #include "platform/GraphicControl.h"
 
 #include <QAccessible>
+#include <QTimer>
 
 // Told before the check, mate and draw events, whose message boxes would
 // otherwise speak first.
@@ -15,11 +16,28 @@ void TBoardView::AnnounceMove(const std::string& before, Square from, Square to,
   Announce(DescribeMove(before, FGame.Position(), from, to, check, canMove));
 }
 
+// A sentence waits while the one shown is held, so that a reply never
+// replaces the player's move before screen readers have it.
 void TBoardView::Announce(const std::string& sentence) {
-  FAnnouncement = sentence;
-  QAccessibleEvent event(&FControl, QAccessible::NameChanged);
-  event.setChild(kAnnouncementChild);
-  QAccessible::updateAccessibility(&event);
+  FAnnouncementQueue.push_back(sentence);
+  if (!FAnnouncementHeld) TellNextAnnouncement();
+}
+
+// The status line's text is replaced and both events carry the new text: the
+// name change, and the text update whose inserted text screen readers speak.
+void TBoardView::TellNextAnnouncement() {
+  FAnnouncementHeld = !FAnnouncementQueue.empty();
+  if (!FAnnouncementHeld) return;
+  const QString old = QString::fromStdString(FAnnouncement);
+  FAnnouncement = std::move(FAnnouncementQueue.front());
+  FAnnouncementQueue.pop_front();
+  QAccessibleEvent named(&FControl, QAccessible::NameChanged);
+  named.setChild(kAnnouncementChild);
+  QAccessible::updateAccessibility(&named);
+  QAccessibleTextUpdateEvent updated(&FControl, 0, old, QString::fromStdString(FAnnouncement));
+  updated.setChild(kAnnouncementChild);
+  QAccessible::updateAccessibility(&updated);
+  QTimer::singleShot(kAnnouncementHold, &FControl, [this] { TellNextAnnouncement(); });
 }
 
 // Screen readers keep the names they have read: every cell whose content or

@@ -28,7 +28,7 @@ void TBoardView::DragOver(int x, int y, TDragState state, bool& accept) {
     FPieceImages.DragShow();
   }
   const Square s = SquareAtPoint(x, y);
-  if (!FGame.Thinking() && (s == FDragFrom || FGame.IsLegalMove(FDragFrom, s))) accept = true;
+  if (!FGame.Thinking() && (s == FDragFrom || FGame.IsPlayableMove(FDragFrom, s))) accept = true;
 }
 
 // The square is repainted empty and the piece follows the pointer instead.
@@ -53,9 +53,16 @@ void TBoardView::DragDrop(int x, int y) {
     DrawPiece(FDragFrom, FGame.PieceOn(FDragFrom));
     return;
   }
-  // A move that arrived from the engine meanwhile can make ours illegal: then
-  // the board shows what the position holds, the lifted piece included.
-  if (!FGame.UserMove(FDragFrom, s)) {
+  // The pawn stays while the popup asks for its piece.
+  if (AskForPromotion(FDragFrom, s, false)) {
+    RedrawSquare(FDragFrom);
+    DrawBoardLines();
+    return;
+  }
+  // A move that arrived from the engine meanwhile can make ours illegal, or
+  // end the game: then the board shows what the position holds, the lifted
+  // piece included.
+  if (RefusedAsGameOver() || !FGame.UserMove(FDragFrom, s)) {
     RedrawSquare(FDragFrom);
     RedrawSquare(s);
     DrawBoardLines();
@@ -66,7 +73,11 @@ void TBoardView::DragCanceled(bool wasClick) {
   EndDragImage();
   DrawPiece(FDragFrom, FGame.PieceOn(FDragFrom));
   Fire(FEvents.OnIllegalMove, &FControl, FDragFrom);
-  if (wasClick) ClickedPiece(FDragFrom);
+  if (wasClick) {
+    ClickedPiece(FDragFrom);
+  } else {
+    RefusedAsGameOver();
+  }
 }
 
 // Another control took the drop: we get neither a drop nor a cancel, yet the

@@ -118,9 +118,10 @@ bool TBoardView::TypeMoveKey(const QKeyEvent* event) {
 }
 
 void TBoardView::PlayTypedMove() {
-  const chess::TResult<TTypedMove> move = FGame.ComputerToMove() || FGame.Thinking()
-                                              ? chess::TFailure{"wait for your turn"}
-                                              : ReadTypedMove(FTyped, FGame);
+  const chess::TResult<TTypedMove> move =
+      FGame.GameOver() ? chess::TFailure{"The game is over: " + FGame.GameOverReason()}
+      : FGame.ComputerToMove() || FGame.Thinking() ? chess::TFailure{"wait for your turn"}
+                                                   : ReadTypedMove(FTyped, FGame);
   if (!move) {
     ShowTypedMove(move.Error());
     Announce(FTyped + ": " + move.Error());
@@ -139,17 +140,23 @@ void TBoardView::SetTypedMoveField(QLabel* field) {
 }
 
 // The board's own field lies under the board, or over its bottom edge where
-// the window ends; it is shown only while a move is being typed.
+// the window ends; it is shown while a move is being typed, or a refusal is
+// told. A field the window hosts is only filled.
 void TBoardView::ShowTypedMove(const std::string& reason) {
-  const QString text = QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason);
-  if (FTypedFieldHosted) {
-    FTypedField->setText(text);
-    return;
-  }
-  if (FTyped.empty()) {
+  if (FTyped.empty() && !FTypedFieldHosted) {
     if (FTypedField) FTypedField->hide();
     return;
   }
+  TypedField().setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
+}
+
+void TBoardView::ShowRefusal(const std::string& text) {
+  TypedField().setText(QString::fromStdString(text));
+  Announce(text);
+}
+
+QLabel& TBoardView::TypedField() {
+  if (FTypedFieldHosted) return *FTypedField;
   QWidget* host = FControl.parentWidget() ? FControl.parentWidget() : &FControl;
   if (!FTypedField) {
     FTypedField = new QLabel(host);
@@ -163,13 +170,13 @@ void TBoardView::ShowTypedMove(const std::string& reason) {
     FTypedField->setPalette(palette);
     FTypedField->setAccessibleDescription("Typed move");
   }
-  FTypedField->setText(text);
   const int height = FTypedField->sizeHint().height();
   int top = host == &FControl ? FControl.Height() - height : FControl.Top() + FControl.Height();
   if (top + height > host->height()) top = host->height() - height;
   FTypedField->setGeometry(host == &FControl ? 0 : FControl.Left(), top, FControl.Width(), height);
   FTypedField->raise();
   FTypedField->show();
+  return *FTypedField;
 }
 
 // Typing claims plus, minus and the editing keys from the window's shortcuts.
@@ -188,8 +195,12 @@ void TBoardView::FocusIn(const QFocusEvent* event) {
       &FControl, [this] { TellAccessibleFocus(); }, Qt::QueuedConnection);
 }
 
-void TBoardView::FocusOut() {
-  FTyped.clear();
-  ShowTypedMove();
+// A message box or popup that takes the keys for a while leaves the typed
+// text as it is; any other move of the focus drops it.
+void TBoardView::FocusOut(const QFocusEvent* event) {
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    FTyped.clear();
+    ShowTypedMove();
+  }
   UpdateSquare(CursorSquare());
 }

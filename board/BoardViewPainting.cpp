@@ -180,6 +180,18 @@ void TBoardView::DrawBoardLines() {
   }
 }
 
+void TBoardView::ShowPosition() {
+  Paint();
+  ShowTypedMove();
+  UpdateMarks();
+}
+
+void TBoardView::ShowChangedSquares(const std::string& previous) {
+  RedrawChangedSquares(previous);
+  ShowTypedMove();
+  UpdateMarks();
+}
+
 // The piece leaves its square; a move the user has just dropped is not
 // glided, any other is while AnimateMoves holds.
 void TBoardView::ShowMoveStarting(Square from, Square to) {

@@ -30,22 +30,35 @@ void TBoardView::Select(Square s) {
 
 bool TBoardView::IsTargetOfSelected(Square s) const {
   const Square from = Selected();
-  return from != None && s != from && !FGame.Thinking() && FGame.IsLegalMove(from, s);
+  return from != None && s != from && !FGame.Thinking() && FGame.IsPlayableMove(from, s);
 }
 
+// Once the game is over, a piece is not selected: the move is refused.
 bool TBoardView::ActivateSquare(Square s) {
   if (IsTargetOfSelected(s)) {
+    if (AskForPromotion(Selected(), s, true)) return false;
     PlayerMove(Selected(), s);
     return true;
   }
+  if (FGame.PieceOn(s) != ' ' && RefusedAsGameOver()) {
+    Select(None);
+    return false;
+  }
   Select(s != Selected() && IsPlayersPiece(s) ? s : None);
   return false;
+}
+
+bool TBoardView::RefusedAsGameOver() {
+  if (!FGame.GameOver()) return false;
+  ShowRefusal("The game is over: " + FGame.GameOverReason());
+  return true;
 }
 
 // The move counts as dropped, so that it is not glided; an engine move that
 // arrives first may make it illegal.
 bool TBoardView::PlayerMove(Square from, Square to, char promotion) {
   Select(None);
+  if (RefusedAsGameOver()) return false;
   FDragFrom = from;
   FDragTo = to;
   return FGame.UserMove(from, to, promotion);

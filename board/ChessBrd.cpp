@@ -90,26 +90,5 @@ void TChessBrd::focusInEvent(QFocusEvent* event) {
 
 void TChessBrd::focusOutEvent(QFocusEvent* event) {
   TGraphicControl::focusOutEvent(event);
-  FBoardView.FocusOut();
-}
-
-std::string TChessBrd::GameOverReason() const {
-  const chess::TGameOutcome outcome = Game().Outcome();
-  switch (outcome.End) {
-    case chess::GameEnd::NotOver:
-      return "";
-    case chess::GameEnd::Checkmate:
-      return outcome.Winner == 1 ? "Checkmate: White wins" : "Checkmate: Black wins";
-    case chess::GameEnd::Stalemate:
-      return "Stalemate: draw";
-    case chess::GameEnd::ThreefoldRepetition:
-      return "Draw by threefold repetition";
-    case chess::GameEnd::DeadPosition:
-      return "Draw: neither side can mate";
-    case chess::GameEnd::FiftyMoveRule:
-      return "Draw by the fifty-move rule";
-    case chess::GameEnd::RecordEnd:
-      return "The game record is full";
-  }
-  return "";
+  FBoardView.FocusOut(event);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 
 // The chess board component, composed of two halves with one seam:
 // - TBoardGame (BoardGame*.cpp), the game and engine side: the game of the
@@ -73,6 +74,12 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   bool BlackInCheckAfter(Square from, Square to) const { return Game().BlackInCheckAfter(from, to); }
   bool HasLegalMove() const { return FBoardGame.HasLegalMove(); }
   bool IsThreefoldRepetition() const { return Game().IsThreefoldRepetition(); }
+  // How the game ended at the shown position ("Checkmate: White wins",
+  // "Stalemate: draw", "Draw by threefold repetition", "Draw: neither side can
+  // mate", "Draw by the fifty-move rule", "The game record is full"); empty
+  // while it goes on. Once it is over the engine does not start and the
+  // player's moves are refused with "The game is over: " and these words.
+  std::string GameOverReason() const { return FBoardGame.GameOverReason(); }
 
   // --- Move execution --------------------------------------------------------------
   bool ExecuteMove(Square from, Square to) { return FBoardGame.ExecuteMove(from, to); }
@@ -147,6 +154,19 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   void SetSquareLight(const TBitmap* value) { FBoardView.SetSquareLight(value); }
   bool WhiteOnTop() const { return FBoardView.WhiteOnTop(); }
   void SetWhiteOnTop(bool value) { FBoardView.SetWhiteOnTop(value); }
+  // Off by default. The last move's two squares tinted, and a king in
+  // check's square tinted red, over the board and never in its canvas.
+  bool MarkLastMove() const { return FBoardView.MarkLastMove(); }
+  void SetMarkLastMove(bool value) { FBoardView.SetMarkLastMove(value); }
+  bool MarkCheck() const { return FBoardView.MarkCheck(); }
+  void SetMarkCheck(bool value) { FBoardView.SetMarkCheck(value); }
+  // Off by default. A pawn dragged or clicked onto the last rank asks for its
+  // piece in a popup at the square; the choice is for that move only, and
+  // Escape cancels the move. Typed moves keep their letter.
+  bool AskPromotionPiece() const { return FBoardView.AskPromotionPiece(); }
+  void SetAskPromotionPiece(bool value) { FBoardView.SetAskPromotionPiece(value); }
+  // The popup while it is open, else null.
+  QMenu* PromotionPopup() const { return FBoardView.PromotionPopup(); }
 
   // --- Painting -------------------------------------------------------------------
   void Paint() override { FBoardView.Paint(); }
@@ -198,8 +218,11 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The key belongs to a typed move: a character of one, or an editing key
   // while one is typed.
   bool IsTypedMoveKey(const QKeyEvent* event) const { return FBoardView.ClaimsShortcut(event); }
-  // The last sentence told to screen readers.
+  // The sentence screen readers were told last; the status line's name.
   const std::string& Announcement() const { return FBoardView.Announcement(); }
+  // Tells screen readers a sentence, after those told before it: each stays
+  // on the status line a while before the next replaces it.
+  void Announce(const std::string& sentence) { FBoardView.Announce(sentence); }
   // The player's move, made as a drop makes it. A promotion letter other
   // than 0 chooses the piece a pawn becomes.
   bool PlayerMove(Square from, Square to, char promotion = 0) {
@@ -208,18 +231,6 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // The screen cell (column, row from the top left) of a square, and back.
   QPoint ScreenCell(Square s) const { return FBoardView.ScreenCell(s); }
   Square SquareAtCell(int column, int row) const { return FBoardView.SquareAtCell(column, row); }
-
-  // --- Stub of the board developer's interface, replaced on merge -----------------
-  bool MarkLastMove() const { return FMarkLastMove; }
-  void SetMarkLastMove(bool value) { FMarkLastMove = value; }
-  bool MarkCheck() const { return FMarkCheck; }
-  void SetMarkCheck(bool value) { FMarkCheck = value; }
-  bool AskPromotionPiece() const { return FAskPromotionPiece; }
-  void SetAskPromotionPiece(bool value) { FAskPromotionPiece = value; }
-  std::string GameOverReason() const;
-  void Announce(const std::string& sentence) { FBoardView.Announce(sentence); }
-  TNotifyEvent OnGameOver;
-  std::function<void(TObject* sender, int depth, int maxDepth, const std::string& bestSan)> OnThinking;
 
  protected:
   // Each handler lets the platform fire the application's event, then passes
@@ -245,7 +256,4 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   // event loop, never while the board is destroyed.
   TBoardGame FBoardGame;
   TBoardView FBoardView;
-  bool FMarkLastMove = false;
-  bool FMarkCheck = false;
-  bool FAskPromotionPiece = false;
 };

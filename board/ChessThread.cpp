@@ -3,8 +3,18 @@
 #include <utility>
 
 TChessThread::TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback,
-                           std::function<void()> idleCallback)
-    : FRefs(refs), FMoveCallback(std::move(moveCallback)), FIdleCallback(std::move(idleCallback)) {}
+                           std::function<void()> idleCallback, TIterationCallback iterationCallback)
+    : FRefs(refs),
+      FMoveCallback(std::move(moveCallback)),
+      FIdleCallback(std::move(idleCallback)),
+      FIterationCallback(std::move(iterationCallback)) {
+  if (!FIterationCallback) return;
+  FSearcher.SetIterationCallback([this](int depth, int) {
+    if (FSearcher.PrincipalVariation().empty()) return;
+    const engine::TEngineMove best = FSearcher.BestMove();
+    FIterationCallback(FSerial, depth, FMaxDepth, best.From + 1, best.To + 1);
+  });
+}
 
 // Stop a running search first, so that the thread can be joined soon.
 TChessThread::~TChessThread() {
@@ -21,8 +31,10 @@ void TChessThread::Execute() {
     const bool computerToMove = FRefs.WhiteToMove ? FRefs.ComputerPlaysWhite : FRefs.ComputerPlaysBlack;
     if (computerToMove) {
       SetPriority(FRefs.ThinkingPriority);
+      FSerial = FRefs.SearchSerial;
+      FMaxDepth = FRefs.SearchDepth.load(std::memory_order_relaxed);
       FThinking = true;
-      const bool found = FSearcher.Think(FRefs.Position(), FRefs.SearchDepth.load(std::memory_order_relaxed));
+      const bool found = FSearcher.Think(FRefs.Position(), FMaxDepth);
       if (!Cancelled()) {
         FThinking = false;
         FNoMove = !found;

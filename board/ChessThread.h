@@ -15,9 +15,16 @@
 class TChessThread : public TThread {
  public:
   using TMoveCallback = std::function<bool(std::uint8_t from, std::uint8_t to)>;
+  // On this thread after each completed iteration of a search: the cycle's
+  // serial (TBoardRefs::SearchSerial at its start), the depth reached, the
+  // depth asked for, and the best move's squares so far. It must not wait.
+  using TIterationCallback =
+      std::function<void(unsigned serial, int depth, int maxDepth, std::uint8_t from, std::uint8_t to)>;
 
-  // Created parked; the board resumes it. The callbacks run on the main thread.
-  TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback, std::function<void()> idleCallback);
+  // Created parked; the board resumes it. The move and idle callbacks run on
+  // the main thread.
+  TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback, std::function<void()> idleCallback,
+               TIterationCallback iterationCallback = {});
   ~TChessThread() override;
 
   // Main thread: the stop request, polled by the search at every node. A
@@ -44,7 +51,11 @@ class TChessThread : public TThread {
   const std::function<void()> FIdleCallback;
   const std::function<void()> FReportMove{[this] { ReportMove(); }};
   const std::function<void()> FReportIdle{[this] { ReportIdle(); }};
+  const TIterationCallback FIterationCallback;
   std::atomic<bool> FThinking{false};
   bool FNoMove = false;
+  // Of the running search, for its iterations.
+  unsigned FSerial = 0;
+  int FMaxDepth = 0;
   engine::TSearcher FSearcher;
 };

@@ -56,6 +56,8 @@ struct AccessView : BoardWindow {
     return RunUntil([this] { return board->hasFocus(); });
   }
 
+  void Drag(Square from, Square to) { DragOn(board, Centre(from), Centre(to)); }
+
   void Key(Qt::Key key) { QTest::keyClick(board, key); }
   void Type(const char* text) { QTest::keyClicks(board, text); }
 
@@ -78,4 +80,25 @@ struct AccessView : BoardWindow {
     }
     return framed;
   }
+};
+
+// The sentences a board's status line shows, in order, sampled while the
+// event loop runs: each stays there long enough to be seen.
+struct AnnouncementLog {
+  std::vector<std::string> Texts;
+
+  explicit AnnouncementLog(const TChessBrd& board) {
+    QObject::connect(&FPoll, &QTimer::timeout, [this, &board] {
+      if (Texts.empty() || Texts.back() != board.Announcement()) Texts.push_back(board.Announcement());
+    });
+    FPoll.start(1);
+  }
+
+  // Waits until `count` sentences have been shown.
+  bool Told(std::size_t count) {
+    return RunUntil([&] { return Texts.size() >= count; });
+  }
+
+ private:
+  QTimer FPoll;
 };

@@ -43,13 +43,7 @@ struct DragView : BoardWindow {
     return {origin.X + 20, origin.Y + 20};
   }
 
-  // Presses at `from`, passes the drag distance and releases at `to`.
-  void Drag(QPoint from, QPoint to) {
-    PressLeft(board, from);
-    MoveHeld(board, from + QPoint(15, 15));
-    MoveHeld(board, to);
-    ReleaseLeft(board, to);
-  }
+  void Drag(QPoint from, QPoint to) { DragOn(board, from, to); }
   void Drag(Square from, Square to) { Drag(Centre(from), Centre(to)); }
 };
 

@@ -69,6 +69,9 @@ TEST(Thinking, ComputerPlaysBothSidesOneMovePerCycleToTheEnd) {
   board->OnMate = [&](TObject*, Square, Square) { ending = "mate"; };
   board->OnStaleMate = [&](TObject*, Square, Square) { ending = "stalemate"; };
   board->OnThreefoldPosition = [&](TObject*) { ending = "repetition"; };
+  board->OnGameOver = [&](TObject*) {
+    if (ending.empty()) ending = board->GameOverReason();
+  };
   int moves = 0;
   board->OnLegalMove = [&](TObject*, Square, Square) {
     ++moves;

@@ -69,3 +69,11 @@ inline void MoveHeld(QWidget* widget, QPoint to) {
 inline void ReleaseLeft(QWidget* widget, QPoint at) {
   SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }
+
+// Presses at `from`, passes the drag distance and releases at `to`.
+inline void DragOn(QWidget* widget, QPoint from, QPoint to) {
+  PressLeft(widget, from);
+  MoveHeld(widget, from + QPoint(15, 15));
+  MoveHeld(widget, to);
+  ReleaseLeft(widget, to);
+}

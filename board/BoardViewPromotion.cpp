@@ -1,0 +1,70 @@
+// The promotion popup: a pawn dragged or clicked onto the last rank, while
+// AskPromotionPiece holds, offers the four pieces in a small menu at the
+// square, the queen first. Arrows and Enter or a click choose and play the
+// move with that piece, for this move only; Escape, or a click elsewhere,
+// cancels it and the pawn stays. Screen readers hear "Promote to" with the
+// names of the pieces.
+
+#include "board/BoardView.h"
+#include "platform/GraphicControl.h"
+
+#include <QMenu>
+
+namespace {
+
+struct TPromotionChoice {
+  char Letter;
+  const char* Name;
+};
+
+constexpr TPromotionChoice kChoices[] = {{'q', "Queen"}, {'r', "Rook"}, {'b', "Bishop"}, {'n', "Knight"}};
+
+bool IsPromotion(char piece, Square to) {
+  const int rank = chess::RankOf(to);
+  return (piece == 'P' && rank == 8) || (piece == 'p' && rank == 1);
+}
+
+}  // namespace
+
+bool TBoardView::AskForPromotion(Square from, Square to, bool endAsDrop) {
+  if (!FAskPromotionPiece || FPromotionPopup || !IsPromotion(FGame.PieceOn(from), to) ||
+      !FGame.IsPlayableMove(from, to))
+    return false;
+  Select(None);
+  FPromotionFrom = from;
+  FPromotionTo = to;
+  FPromotionEndsAsDrop = endAsDrop;
+  FPromotionChosen = false;
+  auto* popup = new QMenu(&FControl);
+  popup->setWindowTitle("Promote to");
+  popup->setAccessibleName("Promote to");
+  for (const TPromotionChoice& choice : kChoices) {
+    QAction* action = popup->addAction(choice.Name);
+    QObject::connect(action, &QAction::triggered, popup,
+                     [this, letter = choice.Letter] { PromotionChosen(letter); });
+  }
+  // The menu hides before it tells the chosen action: the choice is known
+  // once the events queued by then have run.
+  QObject::connect(popup, &QMenu::aboutToHide, popup, [this] {
+    QMetaObject::invokeMethod(
+        &FControl, [this] { PromotionClosed(); }, Qt::QueuedConnection);
+  });
+  FPromotionPopup = popup;
+  popup->setActiveAction(popup->actions().front());
+  popup->popup(FControl.mapToGlobal(SquareRect(to).topLeft()));
+  Announce("Promote to: queen, rook, bishop or knight");
+  return true;
+}
+
+void TBoardView::PromotionChosen(char piece) {
+  FPromotionChosen = true;
+  PlayerMove(FPromotionFrom, FPromotionTo, piece);
+  if (FPromotionEndsAsDrop) EndMoveAsDrop(FPromotionTo);
+}
+
+void TBoardView::PromotionClosed() {
+  if (!FPromotionPopup) return;
+  FPromotionPopup->deleteLater();
+  FPromotionPopup = nullptr;
+  if (!FPromotionChosen) Announce("Promotion cancelled");
+}
