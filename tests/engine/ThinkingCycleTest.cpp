@@ -19,14 +19,15 @@ struct TThreadHarness : TFieldsHarness {
   bool ComputerPlaysWhite = false;
   bool ComputerPlaysBlack = false;
   std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
+  std::atomic<unsigned> SearchSerial{0};
   std::unique_ptr<TChessThread> Engine;
 
   TThreadHarness(TChessThread::TMoveCallback moveCallback, std::function<void()> idleCallback)
       : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
 
   TBoardRefs Refs() const {
-    return {Board,       WhiteToMove,     CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
-            SearchDepth, ThinkingPriority};
+    return {Board,       WhiteToMove,      CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
+            SearchDepth, ThinkingPriority, SearchSerial};
   }
 };
 
