@@ -46,7 +46,7 @@ TBoardView::TMarks TBoardView::CurrentMarks() const {
   const chess::TGame& game = FGame.Game();
   if (FMarkLastMove) {
     const bool white = !game.WhiteToMove();
-    const int move = white ? game.CurrentMove() - 1 : game.CurrentMove();
+    const int move = white ? game.CurrentMove() : game.CurrentMove() - 1;
     if (move >= 1 && game.Record().Contains(move, white) &&
         game.Record().Contains(game.CurrentMove(), !white)) {
       marks.From = game.Record().Slot(move, white).FromSquare;

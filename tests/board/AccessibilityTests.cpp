@@ -127,6 +127,22 @@ TEST(Accessibility, EachMoveIsSaidOnTheStatusLine) {
   }
 }
 
+// The player's move, the reply and the sentences the window adds are told in
+// order, each shown on the status line before the next replaces it.
+TEST(Accessibility, SentencesAreToldInOrderNoneOverwritten) {
+  AccessView view;
+  TChessBrd& board = *view.board;
+  AnnouncementLog said(board);
+  board.SetSearchDepth(1);
+  board.SetComputerPlaysBlack(true);
+  ASSERT_TRUE(board.UserMove(E2, E4));
+  board.Announce("Level 1");  // as the window does
+  ASSERT_TRUE(said.Told(3));
+  EXPECT_EQ(said.Texts[0], "White pawn e2 to e4");
+  EXPECT_EQ(said.Texts[1], "Level 1");
+  EXPECT_EQ(said.Texts[2].rfind("Black ", 0), 0u) << said.Texts[2];
+}
+
 // The cells follow the moves.
 TEST(Accessibility, CellNamesFollowThePosition) {
   AccessView view;

@@ -91,6 +91,46 @@ TEST(Thinking, ComputerPlaysBothSidesOneMovePerCycleToTheEnd) {
   EXPECT_FALSE(board->Thinking());
 }
 
+// Each completed iteration is told on the main thread, depth by depth up to
+// the depth asked for, with the best move so far in SAN, before the move.
+TEST(Thinking, OnThinkingTellsEachIterationBeforeTheMove) {
+  auto board = QuietBoard();
+  board->SetSearchDepth(4);
+  const std::thread::id main = std::this_thread::get_id();
+  std::vector<int> depths;
+  std::string best;
+  board->OnThinking = [&](TObject* sender, int depth, int maxDepth, const std::string& san) {
+    EXPECT_EQ(sender, board.get());
+    EXPECT_EQ(std::this_thread::get_id(), main);
+    EXPECT_EQ(maxDepth, 4);
+    depths.push_back(depth);
+    best = san;
+  };
+  bool moved = false;
+  board->OnLegalMove = [&](TObject*, Square, Square) { moved = true; };
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(ServeUntil([&] { return moved; }, 60s));
+  ASSERT_FALSE(depths.empty());
+  for (std::size_t i = 0; i < depths.size(); ++i) EXPECT_EQ(depths[i], static_cast<int>(i) + 1);
+  EXPECT_NE(best.find_first_of("abcdefgh"), std::string::npos) << best;
+  EXPECT_EQ(best.find('-'), std::string::npos) << "SAN, not the list's form: " << best;
+}
+
+// A stopped search tells nothing more.
+TEST(Thinking, OnThinkingIsSilentOnceTheSearchIsStopped) {
+  auto board = QuietBoard();
+  board->LoadFen(kMiddlegame);
+  board->SetSearchDepth(8);
+  int told = 0;
+  board->OnThinking = [&](TObject*, int, int, const std::string&) { ++told; };
+  board->SetComputerPlaysWhite(true);
+  ASSERT_TRUE(ServeUntil([&] { return told > 0; }, 60s));
+  board->StopThinking();
+  const int atStop = told;
+  ServeFor(200ms);
+  EXPECT_EQ(told, atStop);
+}
+
 TEST(Thinking, SettingTheComputersSideToMoveStartsASearchAtOnce) {
   auto board = QuietBoard();
   board->SetSearchDepth(1);
