@@ -117,7 +117,8 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   EXPECT_EQ(f.FLevelField->text(), "Level 2");
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
   EXPECT_EQ(f.FLevelField->text(), "Level 3");
-  EXPECT_EQ(game.Board().Announcement(), "Level 3");
+  EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Level 3"; }))
+      << game.Board().Announcement();
 }
 
 TEST(MainFrame, ViewChoicesAreOnAtFirstAndRememberedBetweenRuns) {
@@ -211,7 +212,10 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
   EXPECT_EQ(game.List().size(), 2u);
   EXPECT_TRUE(game.Board().WhiteToMove());
   EXPECT_EQ(game.Board().Game().RecordedMoves().size(), 2u);
-  EXPECT_EQ(game.Board().Announcement(), "Your move and the reply taken back. White to move");
+  // Told after the sentences before it have had their time.
+  EXPECT_TRUE(RunUntil([&] {
+    return game.Board().Announcement() == "Your move and the reply taken back. White to move";
+  })) << game.Board().Announcement();
   EXPECT_EQ(game.State(), "White to move");
   // The computer does not replay.
   RunFor(200);
@@ -227,8 +231,9 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
   game.frame->FTakeBackAction->trigger();
   EXPECT_EQ(game.List().size(), 3u);
   EXPECT_FALSE(game.Board().WhiteToMove());
-  EXPECT_EQ(game.Board().Announcement().rfind("Your move taken back. Black to move", 0), 0u)
-      << game.Board().Announcement();
+  EXPECT_TRUE(RunUntil([&] {
+    return game.Board().Announcement().rfind("Your move taken back. Black to move", 0) == 0;
+  })) << game.Board().Announcement();
 }
 
 // A move from a position the list shows asks first; No shows the game's end
@@ -283,7 +288,9 @@ TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   game.answerYes = true;
   game.frame->FPasteGameOrPositionAction->trigger();
   EXPECT_TRUE(game.List().empty());
-  EXPECT_EQ(game.Board().Announcement(), "Game pasted. Draw: neither side can mate");
+  EXPECT_TRUE(RunUntil([&] {
+    return game.Board().Announcement() == "Game pasted. Draw: neither side can mate";
+  })) << game.Board().Announcement();
 }
 
 }  // namespace

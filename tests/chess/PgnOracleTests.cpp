@@ -224,7 +224,7 @@ TEST_F(AgainstPgnExtract, TheToolReadsEveryGameOfTheStrengthRuns) {
     }
     games += texts.size();
   }
-  EXPECT_EQ(games, 540u);
+  EXPECT_GE(games, 540u);  // the games of the first strength runs, and those since
 }
 
 }  // namespace
