@@ -253,10 +253,8 @@ bool TMainWindow::BoardPlayFromEarlierPosition(TObject*, int laterHalfMoves) {
 // Every move ends with a paint: the state follows it.
 void TMainWindow::BoardPaint(TObject*) { ShowState(GameStateText(*FBoard)); }
 
-void TMainWindow::BoardGameOver(TObject*) {
-  ShowState(GameStateText(*FBoard));
-  FBoard->Announce(FStateText);
-}
+// The board itself says how the game ended.
+void TMainWindow::BoardGameOver(TObject*) { ShowState(GameStateText(*FBoard)); }
 
 void TMainWindow::BoardThinking(TObject*, int depth, int maxDepth, const std::string& bestSan) {
   ShowState(ThinkingText(depth, maxDepth, bestSan));
