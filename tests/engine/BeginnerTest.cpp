@@ -38,7 +38,6 @@ std::vector<std::string> PlayOut(const TBeginnerRung& rung, std::uint64_t seed, 
       ADD_FAILURE() << rung.Name << " played the illegal " << moves.back() << " in " << game.Fen();
       break;
     }
-    game.LoadFen(game.Fen());  // the record's length and repetitions do not end the game here
   }
   return moves;
 }
