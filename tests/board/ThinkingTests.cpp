@@ -119,7 +119,7 @@ TEST(Thinking, OnThinkingTellsEachIterationBeforeTheMove) {
 // A stopped search tells nothing more.
 TEST(Thinking, OnThinkingIsSilentOnceTheSearchIsStopped) {
   auto board = QuietBoard();
-  board->LoadFen(kMiddlegame);
+  ASSERT_TRUE(board->LoadFen(kMiddlegame));
   board->SetSearchDepth(8);
   int told = 0;
   board->OnThinking = [&](TObject*, int, int, const std::string&) { ++told; };
