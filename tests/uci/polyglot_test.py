@@ -197,10 +197,14 @@ class PolyglotPlaysOverXboard(unittest.TestCase):
             polyglot.send("playother")
         chooser = random.Random(plies)
         moves = []
-        while len(moves) < plies:
+        while True:
+            # A game that ends on the last half-move is finished too: its
+            # result must not be taken for an answer of the next game.
             legal = self.oracle.legal_moves(fen, moves)
             if not legal:
                 polyglot.expect(r"(1-0|0-1|1/2-1/2) \{", "the result of the finished game")
+                break
+            if len(moves) == plies:
                 break
             white_to_move = (len(moves) % 2 == 0) == white_first
             if white_to_move == engine_plays_white:
