@@ -138,7 +138,7 @@ class TBoardGame {
   // Engine thread: a completed iteration, posted to the main thread.
   void PostIteration(unsigned serial, int depth, int maxDepth, Square from, Square to);
   // The engine's search is void from here: its iterations are not told.
-  void EndSearch() { ++FSearchSerial; }
+  void EndSearch();
 
   TGraphicControl& FOwner;
   const TBoardEvents& FEvents;
@@ -154,9 +154,6 @@ class TBoardGame {
   // The engine reads these two while they may be written.
   std::atomic<int> FSearchDepth{engine::MinLevelDepth};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
-  // Counts the engine's cycles begun and ended; an iteration of another
-  // cycle than the current one is dropped.
-  std::atomic<unsigned> FSearchSerial{0};
   bool FInHandOff = false;          // the engine thread waits for a report we are running
   bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
   TTimer FTurnCheckTimer;

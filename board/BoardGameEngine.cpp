@@ -37,8 +37,7 @@ void TBoardGame::CreateEngineThread() {
   const TBoardRefs refs{position.Board,      position.WhiteToMove,
                         position.Castling,   reinterpret_cast<const std::uint8_t&>(position.EnPassant),
                         FComputerPlaysWhite, FComputerPlaysBlack,
-                        FSearchDepth,        FThinkingPriority,
-                        FSearchSerial};
+                        FSearchDepth,        FThinkingPriority};
   auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
     EndSearch();
     FInHandOff = true;
@@ -64,6 +63,8 @@ bool TBoardGame::ComputerToMove() const {
   return (FComputerPlaysWhite && WhiteToMove()) || (FComputerPlaysBlack && !WhiteToMove());
 }
 
+void TBoardGame::EndSearch() { FThread->EndCycle(); }
+
 // The move is written in SAN here, where the position is still the search's:
 // the main thread changes it only after the search has ended. Posted, the
 // iteration is told unless its cycle has ended meanwhile (stopped, or its
@@ -73,7 +74,7 @@ void TBoardGame::PostIteration(unsigned serial, int depth, int maxDepth, Square 
   QMetaObject::invokeMethod(
       &FOwner,
       [this, serial, depth, maxDepth, san] {
-        if (serial == FSearchSerial) Fire(FEvents.OnThinking, &FOwner, depth, maxDepth, san);
+        if (serial == FThread->Cycle()) Fire(FEvents.OnThinking, &FOwner, depth, maxDepth, san);
       },
       Qt::QueuedConnection);
 }

@@ -17,7 +17,6 @@ struct TBoardRefs {
   const bool& ComputerPlaysBlack;
   const std::atomic<int>& SearchDepth;  // written without stopping the thread
   const std::atomic<TThreadPriority>& ThinkingPriority;
-  const std::atomic<unsigned>& SearchSerial;  // the current engine cycle, read at its start
 
   // The position as it stands, for the search.
   engine::TBoardPosition Position() const {

@@ -31,7 +31,7 @@ void TChessThread::Execute() {
     const bool computerToMove = FRefs.WhiteToMove ? FRefs.ComputerPlaysWhite : FRefs.ComputerPlaysBlack;
     if (computerToMove) {
       SetPriority(FRefs.ThinkingPriority);
-      FSerial = FRefs.SearchSerial;
+      FSerial = FCycle;
       FMaxDepth = FRefs.SearchDepth.load(std::memory_order_relaxed);
       FThinking = true;
       const bool found = FSearcher.Think(FRefs.Position(), FMaxDepth);

@@ -16,8 +16,8 @@ class TChessThread : public TThread {
  public:
   using TMoveCallback = std::function<bool(std::uint8_t from, std::uint8_t to)>;
   // On this thread after each completed iteration of a search: the cycle's
-  // serial (TBoardRefs::SearchSerial at its start), the depth reached, the
-  // depth asked for, and the best move's squares so far. It must not wait.
+  // serial (Cycle() at the search's start), the depth reached, the depth
+  // asked for, and the best move's squares so far. It must not wait.
   using TIterationCallback =
       std::function<void(unsigned serial, int depth, int maxDepth, std::uint8_t from, std::uint8_t to)>;
 
@@ -38,6 +38,10 @@ class TChessThread : public TThread {
   void ClearThinking() { FThinking = false; }
   // Read in the idle report: the cycle's search found no move to play.
   bool NoMove() const { return FNoMove; }
+  // Main thread: the search under way, if any, is void from here; its
+  // iterations carry a serial other than Cycle().
+  void EndCycle() { ++FCycle; }
+  unsigned Cycle() const { return FCycle; }
 
  protected:
   void Execute() override;
@@ -54,6 +58,8 @@ class TChessThread : public TThread {
   const TIterationCallback FIterationCallback;
   std::atomic<bool> FThinking{false};
   bool FNoMove = false;
+  // Counts the cycles begun and ended.
+  std::atomic<unsigned> FCycle{0};
   // Of the running search, for its iterations.
   unsigned FSerial = 0;
   int FMaxDepth = 0;

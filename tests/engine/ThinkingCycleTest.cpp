@@ -19,15 +19,14 @@ struct TThreadHarness : TFieldsHarness {
   bool ComputerPlaysWhite = false;
   bool ComputerPlaysBlack = false;
   std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
-  std::atomic<unsigned> SearchSerial{0};
   std::unique_ptr<TChessThread> Engine;
 
   TThreadHarness(TChessThread::TMoveCallback moveCallback, std::function<void()> idleCallback)
       : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
 
   TBoardRefs Refs() const {
-    return {Board,       WhiteToMove,      CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
-            SearchDepth, ThinkingPriority, SearchSerial};
+    return {Board,       WhiteToMove,     CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
+            SearchDepth, ThinkingPriority};
   }
 };
 
