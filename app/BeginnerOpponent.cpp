@@ -14,7 +14,8 @@ void TBeginnerOpponent::Think(const chess::TGame& game) {
   FAsked = true;
   FSearcher->ClearCancel();
   FWorker = std::thread([this, serial = FSerial, position = EnginePosition(game)] {
-    const std::optional<engine::TEngineMove> move = engine::BeginnerMove(*FSearcher, position, FRung, FRandom);
+    const std::optional<engine::TEngineMove> move =
+        engine::BeginnerMove(*FSearcher, position, FRung, FRandom);
     QMetaObject::invokeMethod(
         this, [this, serial, move] { Answer(serial, move); }, Qt::QueuedConnection);
   });

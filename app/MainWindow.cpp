@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/KeysToBoard.h"
 #include "app/Maker.h"
+#include "app/Opponent.h"
 #include "app/TakeBack.h"
 #include "app/UciOpponent.h"
 #include "app/WindowLayout.h"

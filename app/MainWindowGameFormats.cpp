@@ -3,6 +3,7 @@
 // from a PGN file or pasted as PGN or FEN.
 
 #include "app/MainWindow.h"
+#include "app/Opponent.h"
 #include "chess/Fen.h"
 #include "chess/Pgn.h"
 #include "platform/Application.h"
@@ -78,8 +79,8 @@ std::string TMainWindow::GameAsPgn() const {
   chess::TPgnTags tags;
   tags.Event = "Tavrenchi Chess game";
   tags.Date = chess::PgnDateToday();
-  const std::string computer =
-      FOpponentChoice.IsLevel() ? chess::ComputerPlayerName(FLevel) : FOpponentChoice.PlayerName().toStdString();
+  const std::string computer = FOpponentChoice.IsLevel() ? chess::ComputerPlayerName(FLevel)
+                                                         : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard->ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard->ComputerPlaysBlack() ? computer : kPlayerName;
   return chess::WritePgn(FBoard->Game(), tags);

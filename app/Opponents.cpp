@@ -42,7 +42,8 @@ QString TOpponentChoice::Key() const {
 
 std::vector<TOpponentChoice> OpponentChoices(const std::vector<TKnownEngine>& engines) {
   std::vector<TOpponentChoice> choices{TOpponentChoice::Level()};
-  for (int rung = 0; rung < engine::BeginnerRungCount; ++rung) choices.push_back(TOpponentChoice::Beginner(rung));
+  for (int rung = 0; rung < engine::BeginnerRungCount; ++rung)
+    choices.push_back(TOpponentChoice::Beginner(rung));
   for (const TKnownEngine& known : engines) {
     if (known.EloRange)
       for (int elo : kEngineElos)

@@ -27,7 +27,9 @@ struct TOpponentChoice {
 
   static TOpponentChoice Level() { return {}; }
   static TOpponentChoice Beginner(int rung) { return {TKind::Beginner, rung, {}, 0}; }
-  static TOpponentChoice EngineAt(const TKnownEngine& engine, int elo) { return {TKind::Engine, 0, engine, elo}; }
+  static TOpponentChoice EngineAt(const TKnownEngine& engine, int elo) {
+    return {TKind::Engine, 0, engine, elo};
+  }
 
   bool IsLevel() const { return Kind == TKind::Level; }
   // The menu item, and the status bar's words for all but the level: "Level

@@ -6,6 +6,7 @@
 #include "GameWindow.h"
 #include "app/MainFrame.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,6 +3,7 @@
 // questions asked before a game is lost.
 
 #include "FramedGame.h"
+#include "app/OpponentMenu.h"
 
 #include <gtest/gtest.h>
 

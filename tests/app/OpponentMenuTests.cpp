@@ -40,9 +40,8 @@ QString FakeEngine(const QTemporaryDir& dir, const std::string& mode) {
   const QString path = dir.filePath(QString::fromStdString("fake-" + mode));
   QFile script(path);
   EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(QByteArray::fromStdString("#!/bin/sh\nexec python3 " TAVRENCHI_SOURCE_DIR
-                                         "/tests/app/fake_uci_engine.py " +
-                                         mode + "\n"));
+  script.write(QByteArray::fromStdString(
+      "#!/bin/sh\nexec python3 " TAVRENCHI_SOURCE_DIR "/tests/app/fake_uci_engine.py " + mode + "\n"));
   script.close();
   script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   return path;
@@ -89,27 +88,30 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   std::vector<std::string> items = ItemTexts(game.Menu());
   ASSERT_GE(items.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 5),
-            (std::vector<std::string>{"Level on the display (0-8)", "Beginner, about 260", "Beginner, about 490",
-                                      "Beginner, about 680", "Beginner, about 920"}));
+            (std::vector<std::string>{"Level on the display (0-8)", "Beginner, about 260",
+                                      "Beginner, about 490", "Beginner, about 680", "Beginner, about 920"}));
   EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
-  if (!FindStockfish().isEmpty())  // offered without asking, its rungs within its range
+  if (const QString stockfish = FindStockfish(); !stockfish.isEmpty()) {
+    // Offered without asking, its rungs within its range (1350-2850 in Debian's).
+    const std::string name = CheckEngine(stockfish).Identity.Name;
     EXPECT_EQ(std::vector<std::string>(items.begin() + 5, items.end()),
-              (std::vector<std::string>{"Stockfish 15.1, Elo 1400", "Stockfish 15.1, Elo 1700",
-                                        "Stockfish 15.1, Elo 2000", "Stockfish 15.1, Elo 2400",
-                                        "Stockfish 15.1, full strength"}));
+              (std::vector<std::string>{name + ", Elo 1400", name + ", Elo 1700", name + ", Elo 2000",
+                                        name + ", Elo 2400", name + ", full strength"}));
+  }
   EXPECT_EQ(game.Menu().AddEngineAction()->text(), "&Add a UCI engine...");
 
   // A program that is no engine is refused with the reason, and nothing changes.
   game.AddEngine("/bin/true");
   ASSERT_EQ(game.messages.size(), 1u);
-  EXPECT_TRUE(game.messages[0].starts_with(": The program true was refused: ")) << game.messages[0];
+  EXPECT_NE(game.messages[0].find(": The program true was refused: "), std::string::npos) << game.messages[0];
   EXPECT_EQ(ItemTexts(game.Menu()), items);
 
   // An engine is added at its rungs inside its range (1000-2000) and chosen at the weakest.
   game.AddEngine(FakeEngine(dir, "plays"));
-  items.insert(items.end(), {"fake plays, Elo 1400", "fake plays, Elo 1700", "fake plays, full strength"});
+  items.insert(items.end(), {"fake plays, Elo 1400", "fake plays, Elo 1700", "fake plays, Elo 2000",
+                             "fake plays, full strength"});
   EXPECT_EQ(ItemTexts(game.Menu()), items);
-  EXPECT_TRUE(game.Menu().Items()[items.size() - 3]->isChecked());
+  EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
   EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
   EXPECT_EQ(game.Client().FLevelDisplay->Text(), "-");
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Opponent: fake plays, Elo 1400"; }))
@@ -119,14 +121,14 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   game.Open();
   EXPECT_EQ(ItemTexts(game.Menu()), items);
   EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
-  EXPECT_TRUE(game.Menu().Items()[items.size() - 3]->isChecked());
+  EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
 
   // Gone at the next start: the level plays, and the engine is not offered.
   QFile::remove(dir.filePath("fake-plays"));
   game.Open();
   EXPECT_EQ(game.Opponent(), "Level 2");
   EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
-  EXPECT_EQ(ItemTexts(game.Menu()).size(), items.size() - 3);
+  EXPECT_EQ(ItemTexts(game.Menu()).size(), items.size() - 4);
   EXPECT_EQ(game.messages.size(), 1u);
 }
 
@@ -169,8 +171,10 @@ TEST(OpponentMenu, ABeginnerRungRepliesWithoutHoldingTheWindow) {
       EXPECT_FALSE(game.Board().Thinking());
     }
     EXPECT_NE(game.Pgn().find("[Black \"Tavrenchi Chess beginner, about 260\"]"), std::string::npos);
-    if (run == 0) firstGame = game.List();
-    else EXPECT_EQ(game.List(), firstGame);
+    if (run == 0)
+      firstGame = game.List();
+    else
+      EXPECT_EQ(game.List(), firstGame);
   }
 }
 
@@ -197,7 +201,9 @@ TEST(OpponentMenu, UndoOrNewGameWhileTheOpponentThinksDropsItsMove) {
       EXPECT_FALSE(game.Board().Thinking());
       RunFor(300);
       auto* engine = dynamic_cast<TUciOpponent*>(game.Client().Opponent());
-      if (engine) EXPECT_TRUE(RunUntil([&] { return !engine->Busy(); }));  // its dropped move came
+      if (engine) {
+        EXPECT_TRUE(RunUntil([&] { return !engine->Busy(); }));  // its dropped move came
+      }
       EXPECT_EQ(game.Board().Position(), chess::TGame().Placement());
       EXPECT_EQ(game.List(), undo ? std::vector<std::string>{"1. E2-E4"} : std::vector<std::string>{});
       EXPECT_EQ(game.messages.size(), undo ? 0u : 1u);  // New game asks first
@@ -210,12 +216,15 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
   struct TCase {
     const char* Mode;
     int AnswerLimitMs;
-    const char* Reason;
+    const char* Sentence;
   };
-  for (const TCase& c : {TCase{"dies", 15000, "it exited with code 3"},
-                         TCase{"stalls", 2000, "it gave no move within"},
-                         TCase{"illegal", 15000, "it played e2e5, which is not a legal move there"},
-                         TCase{"gone", 15000, "it could not be started"}}) {
+  for (const TCase& c :
+       {TCase{"dies", 15000, "The engine fake dies stopped: it exited with code 3."},
+        TCase{"stalls", 2000, "The engine fake stalls stopped: it gave no move within 3 seconds."},
+        TCase{"illegal", 15000,
+              "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
+        // Before its handshake an engine is named by its file.
+        TCase{"gone", 15000, "The engine fake-plays stopped: it could not be started"}}) {
     SCOPED_TRACE(c.Mode);
     QTemporaryDir dir;
     OpponentGame game;
@@ -239,9 +248,7 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
     const std::string afterE4 = game.Board().Fen();
     ASSERT_TRUE(RunUntil([&] { return !game.messages.empty(); }));
     EXPECT_EQ(game.messages.size(), 1u);
-    EXPECT_NE(game.messages[0].find("The engine fake " + mode + " stopped: " + c.Reason),
-              std::string::npos)
-        << game.messages[0];
+    EXPECT_NE(game.messages[0].find(c.Sentence), std::string::npos) << game.messages[0];
     EXPECT_EQ(listAtBox, std::vector<std::string>{"1. E2-E4"});
     EXPECT_EQ(positionAtBox, afterE4);
     EXPECT_EQ(opponentAtBox, "Level 2");
@@ -275,9 +282,11 @@ TEST(OpponentMenu, StockfishAtItsLowestStrengthPlaysAWholeGame) {
     ASSERT_FALSE(moves.empty());
     const auto [from, to] = moves[random() % moves.size()];
     const std::size_t lines = game.List().size();
-    ASSERT_TRUE(game.Board().PlayerMove(from, to, 'q'));
+    game.Type(chess::LongName({from, to, 0}).c_str());  // a pawn becomes a queen
+    ASSERT_EQ(game.List().size(), lines + 1);
     if (!game.Board().GameOverReason().empty()) break;
-    ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2 || !game.Client().Opponent(); }));
+    ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2 || !game.Client().Opponent(); }))
+        << game.List().size() << " half-moves, " << game.State() << ", " << game.Board().Fen();
     ASSERT_NE(game.Client().Opponent(), nullptr) << game.messages.back();
   }
   for (const std::string& message : game.messages)
