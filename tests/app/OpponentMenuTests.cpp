@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 
@@ -180,23 +181,40 @@ TEST(OpponentMenu, ABeginnerRungRepliesWithoutHoldingTheWindow) {
 
 // A late move is never played: neither the beginner's, whose answer is
 // already queued, nor an engine's, which answers once told to stop.
-TEST(OpponentMenu, UndoOrNewGameWhileTheOpponentThinksDropsItsMove) {
+TEST(OpponentMenu, UndoNewGameOrAListClickWhileTheOpponentThinksDropsItsMove) {
+  struct TCase {
+    const char* Command;
+    std::function<void(OpponentGame&)> Give;
+    std::vector<std::string> List;  // afterwards; the board shows the start, or the position after e4
+    bool AtStart;
+    std::size_t Questions;
+  };
+  const TCase cases[] = {
+      {"undo", [](OpponentGame& g) { g.Client().UndoClick(g.Client().FUndoButton); }, {"1. E2-E4"}, true, 0},
+      {"new game", [](OpponentGame& g) { g.frame->FNewGameAction->trigger(); }, {}, true, 1},
+      {"list click",
+       [](OpponentGame& g) {
+         g.Client().FMoveList->SetItemIndex(0);
+         g.Client().MoveListClick(g.Client().FMoveList);
+       },
+       {"1. E2-E4"},
+       false,
+       0},
+  };
   QTemporaryDir dir;
   for (bool beginner : {true, false})
-    for (bool undo : {true, false}) {
-      SCOPED_TRACE(std::string(beginner ? "beginner" : "engine") + (undo ? ", undo" : ", new game"));
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(beginner ? "beginner, " : "engine, ") + c.Command);
       OpponentGame game;
       if (beginner)
         ItemStartingWith(game.Menu(), "Beginner, about 920")->trigger();
       else
         game.AddEngine(FakeEngine(dir, "waits"));
       game.Type("e4");
+      const std::string afterE4 = game.Board().Position();
       ASSERT_EQ(game.List().size(), 1u);
       ASSERT_TRUE(game.Client().Opponent()->Thinking());
-      if (undo)
-        game.Client().UndoClick(game.Client().FUndoButton);
-      else
-        game.frame->FNewGameAction->trigger();
+      c.Give(game);
       EXPECT_FALSE(game.Client().Opponent()->Thinking());
       EXPECT_FALSE(game.Board().Thinking());
       RunFor(300);
@@ -204,9 +222,9 @@ TEST(OpponentMenu, UndoOrNewGameWhileTheOpponentThinksDropsItsMove) {
       if (engine) {
         EXPECT_TRUE(RunUntil([&] { return !engine->Busy(); }));  // its dropped move came
       }
-      EXPECT_EQ(game.Board().Position(), chess::TGame().Placement());
-      EXPECT_EQ(game.List(), undo ? std::vector<std::string>{"1. E2-E4"} : std::vector<std::string>{});
-      EXPECT_EQ(game.messages.size(), undo ? 0u : 1u);  // New game asks first
+      EXPECT_EQ(game.Board().Position(), c.AtStart ? chess::TGame().Placement() : afterE4);
+      EXPECT_EQ(game.List(), c.List);
+      EXPECT_EQ(game.messages.size(), c.Questions);  // New game asks first
     }
 }
 
