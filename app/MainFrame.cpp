@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/MainWindow.h"
+#include "app/OpponentMenu.h"
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
 
@@ -33,6 +34,7 @@ TMainFrame::TMainFrame(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(FClient);
   CreateGameMenu();
   CreateViewMenu();
+  CreateOpponentMenu();
   CreateHelpMenu();
   CreateStatusBar();
   SetFixedClientWindow(this, MainWindowCaption().c_str(), sizeHint());
@@ -104,6 +106,10 @@ void TMainFrame::CreateViewMenu() {
                                      [this](bool on) { FClient->SetCheckMessages(on); });
 }
 
+void TMainFrame::CreateOpponentMenu() {
+  FOpponentMenu = new TOpponentMenu(menuBar()->addMenu("&Opponent"), *FClient);
+}
+
 void TMainFrame::CreateHelpMenu() {
   QMenu* menu = menuBar()->addMenu("&Help");
   FKeyboardHelpAction =
@@ -134,7 +140,8 @@ void TMainFrame::CreateStatusBar() {
 
 void TMainFrame::ShowStatus() {
   FStateField->setText(QString::fromStdString(FClient->StateText()));
-  FLevelField->setText(QString("Level %1").arg(FClient->Level()));
+  FLevelField->setText(QString::fromStdString(FClient->OpponentText()));
+  FOpponentMenu->ShowChosen();
 }
 
 // The client decides, with its confirmation and the engine's rest.

@@ -7,11 +7,13 @@ class QLabel;
 class QMenu;
 class QSettings;
 class TMainWindow;
+class TOpponentMenu;
 
 // The main window's frame: the game's window as its centre, the menu bar
-// above it with the game's commands, the view's choices and help, and the
-// status bar below it with the typed move, the game's state and the level.
-// The view's choices are remembered between runs.
+// above it with the game's commands, the view's choices, the opponent and
+// help, and the status bar below it with the typed move, the game's state and
+// the level or opponent. The view's choices and the opponent are remembered
+// between runs.
 class TMainFrame : public QMainWindow {
  public:
   explicit TMainFrame(QWidget* parent = nullptr);
@@ -31,6 +33,8 @@ class TMainFrame : public QMainWindow {
   QAction* FMarkCheckAction;
   QAction* FAskPromotionPieceAction;
   QAction* FCheckMessagesAction;
+  // The Opponent menu.
+  TOpponentMenu* FOpponentMenu;
   // The Help menu.
   QAction* FKeyboardHelpAction;
   QAction* FAboutAction;
@@ -45,6 +49,7 @@ class TMainFrame : public QMainWindow {
  private:
   void CreateGameMenu();
   void CreateViewMenu();
+  void CreateOpponentMenu();
   void CreateHelpMenu();
   void CreateStatusBar();
   // A menu command that runs handler and gives the focus back to the board.

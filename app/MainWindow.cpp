@@ -6,7 +6,9 @@
 #include "app/GameState.h"
 #include "app/KeysToBoard.h"
 #include "app/Maker.h"
+#include "app/Opponent.h"
 #include "app/TakeBack.h"
+#include "app/UciOpponent.h"
 #include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
@@ -46,7 +48,12 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
 
 std::string MainWindowCaption() { return "Tavrenchi Chess " + std::string(kVersion); }
 
-TMainWindow::TMainWindow(QWidget* parent) : QWidget(parent), FAfterUndoTimer(this), FCancelThinkTimer(this) {
+TMainWindow::TMainWindow(QWidget* parent)
+    : QWidget(parent),
+      FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
+      FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
+      FAfterUndoTimer(this),
+      FCancelThinkTimer(this) {
   if (parent)
     setFixedSize(layout::kClient);
   else
@@ -218,8 +225,7 @@ void TMainWindow::BoardLegalMove(TObject*, Square, Square) {
 // if it is to move.
 void TMainWindow::BoardEndDrag(TObject*, TObject*, int, int) {
   RefreshMoveList();
-  FBoard->SetCustomEngine(false);
-  FBoard->StartThinking();
+  LetComputerThink();
 }
 
 // A move typed while the box is open is kept and played (TKeysToBoard).
@@ -283,12 +289,12 @@ void TMainWindow::BlackClick(TObject*) {
 // The position stays: if the computer now has the move, it thinks at once.
 // The frame's coordinates turn with the board.
 void TMainWindow::ChooseSide(bool PlayWhite) {
+  CancelOpponent();
   FBoard->SetWhiteOnTop(!PlayWhite);
   FBackground->SetPicture(Background(PlayWhite));
   FBoard->SetComputerPlaysBlack(PlayWhite);
   FBoard->SetComputerPlaysWhite(!PlayWhite);
-  FBoard->SetCustomEngine(false);
-  FBoard->StartThinking();
+  LetComputerThink();
   FBoard->Announce(std::string("You play ") + (PlayWhite ? "White" : "Black"));
 }
 
@@ -297,12 +303,19 @@ void TMainWindow::LevelUpClick(TObject*) { LevelUp(); }
 void TMainWindow::LevelDownClick(TObject*) { LevelDown(); }
 
 // A press beyond either end changes nothing, the engine's work included.
+// While another opponent plays, the first press only brings the level back.
 void TMainWindow::LevelUp() {
-  if (FLevel < engine::MaxLevel) SetLevel(FLevel + 1);
+  if (!FOpponentChoice.IsLevel())
+    SetOpponent(TOpponentChoice::Level());
+  else if (FLevel < engine::MaxLevel)
+    SetLevel(FLevel + 1);
 }
 
 void TMainWindow::LevelDown() {
-  if (FLevel > engine::MinLevel) SetLevel(FLevel - 1);
+  if (!FOpponentChoice.IsLevel())
+    SetOpponent(TOpponentChoice::Level());
+  else if (FLevel > engine::MinLevel)
+    SetLevel(FLevel - 1);
 }
 
 // A search under way starts again at the new level's depth. The engine wakes,
@@ -325,7 +338,9 @@ void TMainWindow::SetLevel(int level) {
 // The side, the level and the engine's rest stay as they are.
 void TMainWindow::NewGameClick(TObject*) {
   if (!Application.Confirm("Do you really want to start a new game?")) return;
+  CancelOpponent();
   FBoard->NewGame();
+  if (FOpponent) FOpponent->NewGame();
   FOpenedTags.reset();
   RefreshMoveList();
   FBoard->Announce("New game. " + FStateText);
@@ -334,6 +349,7 @@ void TMainWindow::NewGameClick(TObject*) {
 // The timer's 3000 ms run from the first of several presses.
 void TMainWindow::UndoClick(TObject*) {
   if (!FAfterUndoTimer.Enabled()) FAfterUndoTimer.SetEnabled(true);
+  CancelOpponent();
   const bool undone = FBoard->UndoMove();
   RefreshMoveList();
   FBoard->Announce(undone ? "Half-move undone. " + FStateText : "Nothing to undo");
@@ -342,6 +358,7 @@ void TMainWindow::UndoClick(TObject*) {
 // The game loses the player's last move and the reply to it, if it came: it
 // goes on from the position before, the player to move.
 void TMainWindow::TakeBackClick(TObject*) {
+  CancelOpponent();
   FBoard->StopThinking();
   FAfterUndoTimer.SetEnabled(false);
   const int halfMoves = TakeBackPlayersMove(*FBoard);
@@ -360,8 +377,7 @@ bool TMainWindow::MayReplaceGame() const {
 }
 
 void TMainWindow::AfterUndoTimer(TObject*) {
-  FBoard->SetCustomEngine(false);
-  FBoard->StartThinking();
+  LetComputerThink();
   FAfterUndoTimer.SetEnabled(false);
 }
 
@@ -380,7 +396,10 @@ void TMainWindow::RefreshMoveList() {
 // The engine stays idle: the user is looking at an earlier position.
 void TMainWindow::MoveListClick(TObject*) { ShowPositionAfterLine(FMoveList->ItemIndex()); }
 
-void TMainWindow::ShowPositionAfterLine(int k) { FBoard->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0); }
+void TMainWindow::ShowPositionAfterLine(int k) {
+  CancelOpponent();
+  FBoard->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+}
 
 // --- Step-list files -------------------------------------------------------------
 
@@ -430,8 +449,13 @@ void TMainWindow::CancelThinkTimer(TObject*) {
 
 void TMainWindow::WindowClose(TObject*, bool& CanClose) {
   FBoard->StopThinking();
+  CancelOpponent();
   CanClose = Application.Confirm("Do you really want to exit?");
-  if (!CanClose) FBoard->StartThinking();
+  if (CanClose) return;
+  if (FOpponent)
+    AskOpponent();
+  else
+    FBoard->StartThinking();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

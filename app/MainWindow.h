@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ListBox.h"
+#include "app/Opponents.h"
 #include "board/ChessBrd.h"
 #include "chess/Pgn.h"
 #include "engine/Levels.h"
@@ -12,12 +13,14 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
 class QAction;
 class QMenu;
+class TOpponent;
 
 // "Tavrenchi Chess" and the version: the main window's caption.
 std::string MainWindowCaption();
@@ -34,7 +37,7 @@ class TMainWindow : public QWidget {
   // The game's state in words, for the status bar: whose move it is, the
   // engine's progress, or how the game ended.
   const std::string& StateText() const { return FStateText; }
-  // Fired whenever StateText or the level changes.
+  // Fired whenever StateText, the level or the opponent changes.
   std::function<void()> OnStateChange;
   // Whether check and mate open the "Check!" and "Mate!" boxes; without them
   // the state text and the announcement carry them.
@@ -44,6 +47,21 @@ class TMainWindow : public QWidget {
   // The level of play, engine::MinLevel to engine::MaxLevel, as the level
   // display shows it.
   int Level() const { return FLevel; }
+
+  // Who plays the computer's side: the level on the display (the default), or
+  // another opponent, asked when the computer has the move; every change of
+  // the game cancels its request. A change is said in words.
+  const TOpponentChoice& OpponentChoice() const { return FOpponentChoice; }
+  void SetOpponent(const TOpponentChoice& choice);
+  // The other opponent while one is chosen, else null.
+  TOpponent* Opponent() const { return FOpponent; }
+  // The status bar's words for the computer's side: "Level 2", or the opponent.
+  std::string OpponentText() const;
+  // Tests fix the beginner rungs' choices; in play every run draws its own.
+  std::optional<std::uint64_t> FBeginnerSeed;
+  // A UCI engine's time for a move, and for any answer beyond it.
+  int FEngineMoveTimeMs;
+  int FEngineAnswerLimitMs;
 
   // The controls, from bottom to top; the tests reach them as the user does.
   TImage* FBackground;
@@ -146,7 +164,28 @@ class TMainWindow : public QWidget {
   // Names the level buttons by the level each leads to.
   void NameLevelButtons();
 
+  // The computer may move now: the board's engine thinks if the level plays,
+  // else the opponent is asked.
+  void LetComputerThink();
+  // Asks the opponent when the computer has the move and the game goes on.
+  void AskOpponent();
+  // Drops the opponent's request: a late move is never played.
+  void CancelOpponent();
+  void OpponentMoved(const chess::TMove& move);
+  // One box with the sentence; the game stays, the level plays on.
+  void OpponentFailed(const QString& sentence);
+  TOpponent* MakeOpponent(const TOpponentChoice& choice);
+  // Ends the opponent, its child process included.
+  void DropOpponent();
+  // Back to the level on the display, at the level it last showed; the
+  // board's engine rests.
+  void UseLevel();
+  void OpponentChanged();
+
   int FLevel = engine::DefaultLevel;
+  TOpponentChoice FOpponentChoice;
+  TOpponent* FOpponent = nullptr;  // a child of the window
+  std::string FAskedFen;           // the position the opponent was asked about
   bool FCheckMessages = true;
   // The tags of an opened game, written again with it; its result only while
   // its moves are those opened.

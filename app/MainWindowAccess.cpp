@@ -36,6 +36,11 @@ void TMainWindow::SetUpAccess() {
 }
 
 void TMainWindow::NameLevelButtons() {
+  if (!FOpponentChoice.IsLevel()) {
+    FLevelUpButton->setAccessibleName(QString("Level up, back to level %1").arg(FLevel));
+    FLevelDownButton->setAccessibleName(QString("Level down, back to level %1").arg(FLevel));
+    return;
+  }
   FLevelUpButton->setAccessibleName(FLevel < engine::MaxLevel ? QString("Level up, to %1").arg(FLevel + 1)
                                                               : QString("Level up, at the highest level"));
   FLevelDownButton->setAccessibleName(FLevel > engine::MinLevel ? QString("Level down, to %1").arg(FLevel - 1)

@@ -3,6 +3,7 @@
 // from a PGN file or pasted as PGN or FEN.
 
 #include "app/MainWindow.h"
+#include "app/Opponent.h"
 #include "chess/Fen.h"
 #include "chess/Pgn.h"
 #include "platform/Application.h"
@@ -78,7 +79,8 @@ std::string TMainWindow::GameAsPgn() const {
   chess::TPgnTags tags;
   tags.Event = "Tavrenchi Chess game";
   tags.Date = chess::PgnDateToday();
-  const std::string computer = chess::ComputerPlayerName(FLevel);
+  const std::string computer = FOpponentChoice.IsLevel() ? chess::ComputerPlayerName(FLevel)
+                                                         : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard->ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard->ComputerPlaysBlack() ? computer : kPlayerName;
   return chess::WritePgn(FBoard->Game(), tags);
@@ -89,7 +91,9 @@ std::string TMainWindow::GameAsPgn() const {
 void TMainWindow::ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags) {
   FOpenedTags = std::move(tags);
   FOpenedMoves = game.RecordedMoves();
+  CancelOpponent();
   FBoard->SetGame(game);
+  if (FOpponent) FOpponent->NewGame();
   RefreshMoveList();
 }
 

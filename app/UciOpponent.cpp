@@ -23,7 +23,7 @@ QString Printable(const std::string& line) {
 }  // namespace
 
 TUciOpponent::TUciOpponent(const QString& program, const QStringList& arguments, QObject* parent)
-    : QObject(parent), FProgram(program), FArguments(arguments) {
+    : TOpponent(parent), FProgram(program), FArguments(arguments) {
   FProcess.setProcessChannelMode(QProcess::SeparateChannels);
   FProcess.setStandardErrorFile(QProcess::nullDevice());
   FWatchdog.setSingleShot(true);

@@ -2,15 +2,15 @@
 
 // A UCI engine as the computer's side: a child process spoken to over its
 // standard input and output through the event loop, so that the caller's
-// thread never waits for it. Its signals come from the event loop; a handler
-// may ask again or cancel, and ends the opponent with deleteLater only.
+// thread never waits for it. Failed comes after the child has been ended:
+// "The engine NAME stopped: REASON."
 
+#include "app/Opponent.h"
 #include "app/UciPosition.h"
 #include "app/UciProtocol.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
 
-#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@
 
 #include <optional>
 
-class TUciOpponent : public QObject {
+class TUciOpponent : public TOpponent {
   Q_OBJECT
 
  public:
@@ -54,17 +54,17 @@ class TUciOpponent : public QObject {
   // taken for stuck.
   void SetAnswerLimit(int ms) { FAnswerLimitMs = ms; }
   // The next search begins a new game ("ucinewgame").
-  void NewGame() { FNewGame = true; }
+  void NewGame() override { FNewGame = true; }
 
   // Asks for a move in the position game shows, starting the child if need
   // be; any earlier request is cancelled. MoveFound follows once with a legal
   // move, or Failed. Ignored once the engine has failed.
-  void Think(const chess::TGame& game);
+  void Think(const chess::TGame& game) override;
   // Drops the request: a search under way is stopped ("stop") and its move,
   // when it comes, is never reported.
-  void Cancel();
+  void Cancel() override;
   // A move is asked for and not yet reported.
-  bool Thinking() const { return FRequest.has_value() || FState == TState::Searching; }
+  bool Thinking() const override { return FRequest.has_value() || FState == TState::Searching; }
   // The child owes an answer (a handshake, a readyok, a move, a dropped move).
   bool Busy() const {
     return FState != TState::Idle && FState != TState::NotStarted && FState != TState::Failed;
@@ -73,11 +73,6 @@ class TUciOpponent : public QObject {
  signals:
   // The handshake is done.
   void Ready();
-  // The engine's move in the position last asked about: legal there.
-  void MoveFound(const chess::TMove& move);
-  // Once, after the child has been ended: "The engine NAME stopped: REASON."
-  // Emitted from the event loop, never from inside a call of the caller's.
-  void Failed(const QString& sentence);
 
  private:
   enum class TState {

@@ -91,7 +91,8 @@ class TBoardGame {
   bool IsPlayableMove(Square from, Square to) const { return !GameOver() && IsLegalMove(from, to); }
   // The rules judge the move; the view is told each step and the events fire.
   // A move that ends the game then says how and fires OnGameOver.
-  bool ExecuteMove(Square from, Square to);
+  // A promotion letter other than 0 chooses the piece a pawn becomes.
+  bool ExecuteMove(Square from, Square to, char promotion = 0);
   // The player's move: the engine stops, the move is made, the engine goes on.
   // A promotion letter other than 0 chooses the piece a pawn becomes. From an
   // earlier position of the record, OnPlayFromEarlierPosition may refuse the
@@ -119,6 +120,12 @@ class TBoardGame {
   bool ComputerToMove() const;
   bool CustomEngine() const { return FCustomEngine; }
   void SetCustomEngine(bool value) { FCustomEngine = value; }
+  // An application's engine that answers later says while it thinks: Thinking
+  // reads true meanwhile, and the player's moves wait as for the board's own.
+  void SetCustomEngineThinking(bool value) { FCustomEngineThinking = value; }
+  // The application engine's move, executed as the board engine's are: inside
+  // a hand-off, so that no command acts meanwhile.
+  bool ExecuteEngineMove(Square from, Square to, char promotion);
   // The board is on screen: the engine may think, and the turn check runs on
   // a timer besides after every message.
   void StartPlay();
@@ -151,6 +158,7 @@ class TBoardGame {
   bool FComputerPlaysWhite = false;
   bool FComputerPlaysBlack = false;
   bool FCustomEngine = false;
+  bool FCustomEngineThinking = false;
   // The engine reads these two while they may be written.
   std::atomic<int> FSearchDepth{engine::MinLevelDepth};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};

@@ -40,10 +40,8 @@ void TBoardGame::CreateEngineThread() {
                         FSearchDepth,        FThinkingPriority};
   auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
     EndSearch();
-    FInHandOff = true;
-    const bool made = ExecuteMove(static_cast<Square>(from), static_cast<Square>(to));
+    const bool made = ExecuteEngineMove(static_cast<Square>(from), static_cast<Square>(to), 0);
     FEngineMoveRefused = !made;
-    FInHandOff = false;
     return made;
   };
   auto reportIdle = [this] {
@@ -57,6 +55,13 @@ void TBoardGame::CreateEngineThread() {
   };
   FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle, reportIteration);
   FThread->SetPriority(FThinkingPriority);
+}
+
+bool TBoardGame::ExecuteEngineMove(Square from, Square to, char promotion) {
+  FInHandOff = true;
+  const bool made = ExecuteMove(from, to, promotion);
+  FInHandOff = false;
+  return made;
 }
 
 bool TBoardGame::ComputerToMove() const {
@@ -125,7 +130,7 @@ void TBoardGame::EngineIdle() {
   if (!FThread->Cancelled() && !finished && ComputerToMove()) StartThinking();
 }
 
-bool TBoardGame::Thinking() const { return FThread->Thinking(); }
+bool TBoardGame::Thinking() const { return FThread->Thinking() || FCustomEngineThinking; }
 
 bool TBoardGame::EngineAtWork() const { return !FThread->Parked(); }
 

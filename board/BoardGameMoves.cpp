@@ -77,11 +77,15 @@ class TBoardGame::TMoveReport final : public chess::TMoveListener {
 
 std::string TBoardGame::GameOverReason() const { return GameEndText(FGame.Outcome()); }
 
-bool TBoardGame::ExecuteMove(Square from, Square to) {
+bool TBoardGame::ExecuteMove(Square from, Square to, char promotion) {
   if (!IsLegalMove(from, to)) return false;  // the game's rules and the board's repetition block
   const bool wasOver = GameOver();
+  const char promotionPiece = FGame.PromotionPiece();
+  if (promotion != 0) FGame.SetPromotionPiece(promotion);
   TMoveReport report(*this, from, to);
-  if (!FGame.ExecuteMove(from, to, report)) return false;
+  const bool made = FGame.ExecuteMove(from, to, report);
+  if (promotion != 0) FGame.SetPromotionPiece(promotionPiece);
+  if (!made) return false;
   FDisplay.ShowMoveMade();
   if (!wasOver && GameOver()) {
     FDisplay.Announce(GameOverReason());
@@ -108,10 +112,7 @@ bool TBoardGame::MayPlayFromHere(Square from, Square to) {
 bool TBoardGame::UserMove(Square from, Square to, char promotion) {
   StopThinking();
   if (!MayPlayFromHere(from, to)) return false;
-  const char promotionPiece = FGame.PromotionPiece();
-  if (promotion != 0) FGame.SetPromotionPiece(promotion);
-  const bool made = ExecuteMove(from, to);
-  if (promotion != 0) FGame.SetPromotionPiece(promotionPiece);
+  const bool made = ExecuteMove(from, to, promotion);
   FHalted = false;
   StartThinking();
   return made;

@@ -82,7 +82,10 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   std::string GameOverReason() const { return FBoardGame.GameOverReason(); }
 
   // --- Move execution --------------------------------------------------------------
-  bool ExecuteMove(Square from, Square to) { return FBoardGame.ExecuteMove(from, to); }
+  // A promotion letter other than 0 chooses the piece a pawn becomes.
+  bool ExecuteMove(Square from, Square to, char promotion = 0) {
+    return FBoardGame.ExecuteMove(from, to, promotion);
+  }
   bool UserMove(Square from, Square to) { return FBoardGame.UserMove(from, to); }
   void PromotePawn(Square s) { FBoardGame.PromotePawn(s); }
 
@@ -112,6 +115,17 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   void SetComputerPlaysBlack(bool value) { FBoardGame.SetComputerPlaysBlack(value); }
   bool CustomEngine() const { return FBoardGame.CustomEngine(); }
   void SetCustomEngine(bool value) { FBoardGame.SetCustomEngine(value); }
+  // The computer plays the side to move.
+  bool ComputerToMove() const { return FBoardGame.ComputerToMove(); }
+  // An application's engine that answers later, with CustomEngine set and no
+  // OnCalculateMove, says while it thinks: Thinking reads true meanwhile, and
+  // the player's moves wait as they do for the board's own engine.
+  void SetCustomEngineThinking(bool value) { FBoardGame.SetCustomEngineThinking(value); }
+  // That engine's move, executed as the board engine's moves are, inside a
+  // hand-off (InEngineHandOff): no command acts meanwhile.
+  bool ExecuteEngineMove(Square from, Square to, char promotion = 0) {
+    return FBoardGame.ExecuteEngineMove(from, to, promotion);
+  }
 
   // --- View properties ---------------------------------------------------------------
   bool AnimateMoves() const { return FBoardView.AnimateMoves(); }

@@ -2,8 +2,8 @@
 // View menu's choices remembered between runs, taking back a move, and the
 // questions asked before a game is lost.
 
-#include "GameWindow.h"
-#include "app/MainFrame.h"
+#include "FramedGame.h"
+#include "app/OpponentMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -20,61 +20,6 @@
 #include <vector>
 
 namespace {
-
-// The settings of a throwaway location, kept for the test's frames.
-struct ThrowawaySettings {
-  QTemporaryDir dir;
-  ThrowawaySettings() {
-    QCoreApplication::setOrganizationName("TavrenchiTest");
-    QCoreApplication::setApplicationName("frame-test");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-  }
-};
-
-// The frame shown, its message boxes answered by the test.
-struct FramedGame {
-  ThrowawaySettings settings;
-  std::unique_ptr<TMainFrame> frame;
-  std::vector<std::string> messages;
-  bool answerYes = true;
-  // Run while a box is open, as the user's keys meanwhile.
-  std::function<void()> whileBoxOpen;
-
-  FramedGame() {
-    QApplication::setQuitOnLastWindowClosed(false);
-    Application.Title = "Tavrenchi Chess";
-    Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
-      messages.push_back(caption + ": " + text);
-      if (whileBoxOpen) whileBoxOpen();
-      if ((flags & 0x0F) != mfYesNo) return int(idOk);
-      return int(answerYes ? idYes : idNo);
-    };
-    Open();
-  }
-  ~FramedGame() { Application.MessageBoxHook = nullptr; }
-
-  // A new run of the program: a new frame reads the settings.
-  void Open() {
-    frame = std::make_unique<TMainFrame>();
-    frame->show();
-    QCoreApplication::processEvents();
-    Client().CancelThinkTimer(&Client());
-  }
-
-  TMainWindow& Client() { return *frame->FClient; }
-  TChessBrd& Board() { return *Client().FBoard; }
-  std::vector<std::string> List() { return Client().FMoveList->Items(); }
-  std::string State() { return frame->FStateField->text().toStdString(); }
-
-  // A move typed on the board, then the computer's reply.
-  bool TypeAndAwaitReply(const char* move) {
-    const std::size_t lines = List().size();
-    Board().setFocus();
-    QTest::keyClicks(&Board(), move);
-    QTest::keyClick(&Board(), Qt::Key_Return);
-    return RunUntil([&] { return List().size() == lines + 2; });
-  }
-};
 
 std::vector<std::string> MenuTexts(QMenu* menu) {
   std::vector<std::string> texts;
@@ -97,7 +42,7 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   EXPECT_EQ(game.Client().geometry().top(), f.menuBar()->geometry().bottom() + 1);
 
   const QList<QAction*> menus = f.menuBar()->actions();
-  ASSERT_EQ(menus.size(), 3);
+  ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(MenuTexts(menus[0]->menu()),
             (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Open PGN game...",
                                       "Save game as PGN...", "Copy game as PGN", "Copy position as FEN",
@@ -105,7 +50,8 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   EXPECT_EQ(MenuTexts(menus[1]->menu()),
             (std::vector<std::string>{"Mark the last move", "Mark a king in check",
                                       "Ask for the promotion piece", "Message boxes for check and mate"}));
-  EXPECT_EQ(MenuTexts(menus[2]->menu()),
+  EXPECT_EQ(menus[2]->menu(), f.FOpponentMenu->AddEngineAction()->parent());  // its own tests say more
+  EXPECT_EQ(MenuTexts(menus[3]->menu()),
             (std::vector<std::string>{"Playing by keyboard and screen reader", "About"}));
 
   f.FKeyboardHelpAction->trigger();

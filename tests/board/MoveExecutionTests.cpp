@@ -491,3 +491,23 @@ TEST(Reentrancy, HandlersThatCallBackLeaveTheBoardWhole) {
 }
 
 }  // namespace
+
+// An application's engine: its move names its own piece, which stays its own,
+// and runs as a hand-off; while it thinks the board reads as thinking.
+TEST(Promotion, AnApplicationEnginesMoveBringsItsPieceInsideAHandOff) {
+  TChessBrd board;
+  LoadFen(board, "8/1P6/8/7k/8/8/6p1/4K3 w - - 0 1");
+  std::vector<bool> inHandOff;
+  board.OnLegalMove = [&](TObject*, Square, Square) { inHandOff.push_back(board.InEngineHandOff()); };
+  board.SetCustomEngineThinking(true);
+  EXPECT_TRUE(board.Thinking());
+  board.SetCustomEngineThinking(false);
+  EXPECT_FALSE(board.Thinking());
+  EXPECT_TRUE(board.ExecuteEngineMove(B7, B8, 'n'));
+  EXPECT_TRUE(board.ExecuteMove(G2, G1, 'r'));
+  EXPECT_EQ(board.Position()[B8 - 1], 'N');
+  EXPECT_EQ(board.Position()[G1 - 1], 'r');
+  EXPECT_EQ(inHandOff, (std::vector<bool>{true, false}));
+  EXPECT_EQ(board.PromotionPiece(), 'q');
+  EXPECT_FALSE(board.InEngineHandOff());
+}

@@ -4,7 +4,8 @@ Started by run-atspi-test.sh in a desktop of its own: finds the game's board
 with its 64 named cells in screen order, gives the window the focus, walks the
 keyboard cursor to e2 and e4 with the arrow keys, checking that the focused
 cell follows, plays e2-e4 with Space, and reads the announcement of the
-computer's reply, which the cells must agree with.
+computer's reply, which the cells must agree with. Then it chooses a beginner
+through the Opponent menu and hears its reply.
 """
 
 import os
@@ -20,7 +21,8 @@ from gi.repository import GLib
 START = ["rnbqkbnr", "pppppppp", "", "", "", "", "PPPPPPPP", "RNBQKBNR"]
 KINDS = {"p": "pawn", "n": "knight", "b": "bishop", "r": "rook", "q": "queen", "k": "king"}
 KEYS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20, "plus": 0x2B,
-        "minus": 0x2D}
+        "minus": 0x2D, "Return": 0xFF0D}
+KEYS.update({character: ord(character) for character in "abcdefgh12345678"})
 
 
 class Failure(Exception):
@@ -179,6 +181,25 @@ def run(process):
     wait_for("the cells to show both moves",
              lambda: all(cell_name(square) == name for square, name in wanted.items()), limit=10)
     print("the cells agree:", ", ".join(wanted.values()))
+
+    beginner_replies(frame, status, reply)
+
+
+def beginner_replies(frame, status, last_reply):
+    """Chooses the weakest beginner rung in the Opponent menu, hears the choice
+    said, types a move and hears the beginner's reply."""
+    item = find_role(frame, "menu item", "Beginner, about 260")
+    if item is None:
+        raise Failure("no Opponent menu item Beginner, about 260")
+    item.queryAction().doAction(0)
+    wait_for("the opponent's change said", lambda: status.name == "Opponent: Beginner, about 260")
+    # After 1. e4 and any reply, the knight's way to f3 is free.
+    for key in ["g", "1", "f", "3", "Return"]:
+        press(key)
+    reply = wait_for("the beginner's reply",
+                     lambda: status.name if status.name.startswith("Black ") and status.name != last_reply
+                     else None, limit=60)
+    print("the beginner was chosen through the menu and replied:", reply)
 
 
 def out_of_time(*_):

@@ -72,8 +72,10 @@ for _ in $(seq 100); do
 done
 /usr/bin/python3 -c "$x_client" 2>/dev/null || skip "the virtual X display takes no clients"
 
-mkdir -m 700 "$work/runtime"
+mkdir -m 700 "$work/runtime" "$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
+# A first start: the game's remembered choices are the run's own.
+export XDG_CONFIG_HOME="$work/config"
 dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
 await_file "$work/bus" || {
   cat "$work/bus.log" >&2

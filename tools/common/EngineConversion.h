@@ -1,7 +1,8 @@
 #pragma once
 
-// Between the rules library and the engine, for the programs that run the
-// engine without a board component: the command-line tool and the UCI engine.
+// Between the rules library and the engine, for the code that runs the engine
+// without a board component: the command-line tool, the UCI engine and the
+// window's beginner opponents.
 
 #include "chess/Game.h"
 #include "chess/Move.h"

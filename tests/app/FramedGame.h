@@ -1,0 +1,72 @@
+#pragma once
+
+// The real main window in its frame, shown offscreen, with settings of its own
+// and its message boxes answered by the test.
+
+#include "GameWindow.h"
+#include "app/MainFrame.h"
+
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The settings of a throwaway location, kept for the test's frames.
+struct ThrowawaySettings {
+  QTemporaryDir dir;
+  ThrowawaySettings() {
+    QCoreApplication::setOrganizationName("TavrenchiTest");
+    QCoreApplication::setApplicationName("frame-test");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  }
+};
+
+// The frame shown, its message boxes answered by the test.
+struct FramedGame {
+  ThrowawaySettings settings;
+  std::unique_ptr<TMainFrame> frame;
+  std::vector<std::string> messages;
+  bool answerYes = true;
+  // Run while a box is open, as the user's keys meanwhile.
+  std::function<void()> whileBoxOpen;
+
+  FramedGame() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    Application.Title = "Tavrenchi Chess";
+    Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
+      messages.push_back(caption + ": " + text);
+      if (whileBoxOpen) whileBoxOpen();
+      if ((flags & 0x0F) != mfYesNo) return int(idOk);
+      return int(answerYes ? idYes : idNo);
+    };
+    Open();
+  }
+  ~FramedGame() { Application.MessageBoxHook = nullptr; }
+
+  // A new run of the program: a new frame reads the settings.
+  void Open() {
+    frame = std::make_unique<TMainFrame>();
+    frame->show();
+    QCoreApplication::processEvents();
+    Client().CancelThinkTimer(&Client());
+  }
+
+  TMainWindow& Client() { return *frame->FClient; }
+  TChessBrd& Board() { return *Client().FBoard; }
+  std::vector<std::string> List() { return Client().FMoveList->Items(); }
+  std::string State() { return frame->FStateField->text().toStdString(); }
+
+  // A move typed on the board, then the computer's reply.
+  bool TypeAndAwaitReply(const char* move) {
+    const std::size_t lines = List().size();
+    Board().setFocus();
+    QTest::keyClicks(&Board(), move);
+    QTest::keyClick(&Board(), Qt::Key_Return);
+    return RunUntil([&] { return List().size() == lines + 2; });
+  }
+};

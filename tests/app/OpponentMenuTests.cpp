@@ -1,0 +1,318 @@
+// The Opponent menu and playing against its opponents in the window: the
+// beginner rungs, Debian's stockfish for a whole game, and a fake engine that
+// dies, stalls or plays an illegal move; requests cancelled by the game's
+// commands; the choice and the added engines remembered between runs.
+
+#include "FramedGame.h"
+#include "app/BeginnerOpponent.h"
+#include "app/EngineDiscovery.h"
+#include "app/OpponentMenu.h"
+#include "app/UciOpponent.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace {
+
+// The children of this process, zombies included: a child that was not
+// reaped is still listed.
+std::set<int> ChildProcesses() {
+  std::set<int> children;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream list(task.path() / "children");
+    for (int pid; list >> pid;) children.insert(pid);
+  }
+  return children;
+}
+
+// An executable that runs the fake engine in one mode: a program the player
+// could pick.
+QString FakeEngine(const QTemporaryDir& dir, const std::string& mode) {
+  const QString path = dir.filePath(QString::fromStdString("fake-" + mode));
+  QFile script(path);
+  EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(QByteArray::fromStdString(
+      "#!/bin/sh\nexec python3 " TAVRENCHI_SOURCE_DIR "/tests/app/fake_uci_engine.py " + mode + "\n"));
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  return path;
+}
+
+std::vector<std::string> ItemTexts(const TOpponentMenu& menu) {
+  std::vector<std::string> texts;
+  for (QAction* item : menu.Items()) texts.push_back(item->text().toStdString());
+  return texts;
+}
+
+QAction* ItemStartingWith(const TOpponentMenu& menu, const QString& text) {
+  for (QAction* item : menu.Items())
+    if (item->text().startsWith(text)) return item;
+  return nullptr;
+}
+
+struct OpponentGame : FramedGame {
+  TOpponentMenu& Menu() { return *frame->FOpponentMenu; }
+  std::string Opponent() { return frame->FLevelField->text().toStdString(); }
+  std::string Pgn() {
+    frame->FCopyGameAsPgnAction->trigger();
+    return QGuiApplication::clipboard()->text().toStdString();
+  }
+  // Adds the program through the menu's dialog.
+  void AddEngine(const QString& program) {
+    TFileDialog::ExecuteHook = [program](TFileDialogKind, std::string& name) {
+      name = program.toStdString();
+      return true;
+    };
+    Menu().AddEngineAction()->trigger();
+    TFileDialog::ExecuteHook = nullptr;
+  }
+  void Type(const char* move) {
+    Board().setFocus();
+    QTest::keyClicks(&Board(), move);
+    QTest::keyClick(&Board(), Qt::Key_Return);
+  }
+};
+
+TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  std::vector<std::string> items = ItemTexts(game.Menu());
+  ASSERT_GE(items.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 5),
+            (std::vector<std::string>{"Level on the display (0-8)", "Beginner, about 260",
+                                      "Beginner, about 490", "Beginner, about 680", "Beginner, about 920"}));
+  EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
+  if (const QString stockfish = FindStockfish(); !stockfish.isEmpty()) {
+    // Offered without asking, its rungs within its range (1350-2850 in Debian's).
+    const std::string name = CheckEngine(stockfish).Identity.Name;
+    EXPECT_EQ(std::vector<std::string>(items.begin() + 5, items.end()),
+              (std::vector<std::string>{name + ", Elo 1400", name + ", Elo 1700", name + ", Elo 2000",
+                                        name + ", Elo 2400", name + ", full strength"}));
+  }
+  EXPECT_EQ(game.Menu().AddEngineAction()->text(), "&Add a UCI engine...");
+
+  // A program that is no engine is refused with the reason, and nothing changes.
+  game.AddEngine("/bin/true");
+  ASSERT_EQ(game.messages.size(), 1u);
+  EXPECT_NE(game.messages[0].find(": The program true was refused: "), std::string::npos) << game.messages[0];
+  EXPECT_EQ(ItemTexts(game.Menu()), items);
+
+  // An engine is added at its rungs inside its range (1000-2000) and chosen at the weakest.
+  game.AddEngine(FakeEngine(dir, "plays"));
+  items.insert(items.end(), {"fake plays, Elo 1400", "fake plays, Elo 1700", "fake plays, Elo 2000",
+                             "fake plays, full strength"});
+  EXPECT_EQ(ItemTexts(game.Menu()), items);
+  EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
+  EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
+  EXPECT_EQ(game.Client().FLevelDisplay->Text(), "-");
+  EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Opponent: fake plays, Elo 1400"; }))
+      << game.Board().Announcement();
+
+  // Remembered: the engine and the choice.
+  game.Open();
+  EXPECT_EQ(ItemTexts(game.Menu()), items);
+  EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
+  EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
+
+  // Gone at the next start: the level plays, and the engine is not offered.
+  QFile::remove(dir.filePath("fake-plays"));
+  game.Open();
+  EXPECT_EQ(game.Opponent(), "Level 2");
+  EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
+  EXPECT_EQ(ItemTexts(game.Menu()).size(), items.size() - 4);
+  EXPECT_EQ(game.messages.size(), 1u);
+}
+
+// The first press of an arrow only brings the level back, at the level it
+// showed; the next one steps.
+TEST(OpponentMenu, TheArrowsBringTheLevelBack) {
+  OpponentGame game;
+  QTest::keyClick(&game.Board(), Qt::Key_Plus);
+  ItemStartingWith(game.Menu(), "Beginner, about 490")->trigger();
+  EXPECT_EQ(game.Client().FLevelDisplay->Text(), "-");
+  EXPECT_EQ(game.Opponent(), "Beginner, about 490");
+  EXPECT_EQ(game.Client().FLevelUpButton->accessibleName(), "Level up, back to level 3");
+  for (auto [key, level] : {std::pair{Qt::Key_Minus, "3"}, std::pair{Qt::Key_Minus, "2"}}) {
+    QTest::keyClick(&game.Board(), key);
+    EXPECT_EQ(game.Client().FLevelDisplay->Text(), level);
+  }
+  EXPECT_EQ(game.Opponent(), "Level 2");
+  EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
+  EXPECT_EQ(game.Client().Opponent(), nullptr);
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));  // the board's engine replies again
+}
+
+// The reply comes from a worker thread: the player's move returns at once,
+// the player waits meanwhile, and the seed fixes the replies.
+TEST(OpponentMenu, ABeginnerRungRepliesWithoutHoldingTheWindow) {
+  std::vector<std::string> firstGame;
+  for (int run = 0; run < 2; ++run) {
+    OpponentGame game;
+    game.Client().FBeginnerSeed = 18;
+    ItemStartingWith(game.Menu(), "Beginner, about 260")->trigger();
+    EXPECT_EQ(game.Opponent(), "Beginner, about 260");
+    for (const char* move : {"e4", "Nf3", "Bc4"}) {
+      const std::size_t lines = game.List().size();
+      game.Type(move);
+      if (game.List().size() == lines) break;  // the beginner's reply took the piece's way
+      EXPECT_EQ(game.List().size(), lines + 1);
+      EXPECT_TRUE(game.Board().Thinking());
+      EXPECT_EQ(game.State(), "Thinking: Beginner, about 260");
+      ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2; }));
+      EXPECT_FALSE(game.Board().Thinking());
+    }
+    EXPECT_NE(game.Pgn().find("[Black \"Tavrenchi Chess beginner, about 260\"]"), std::string::npos);
+    if (run == 0)
+      firstGame = game.List();
+    else
+      EXPECT_EQ(game.List(), firstGame);
+  }
+}
+
+// A late move is never played: neither the beginner's, whose answer is
+// already queued, nor an engine's, which answers once told to stop.
+TEST(OpponentMenu, UndoNewGameOrAListClickWhileTheOpponentThinksDropsItsMove) {
+  struct TCase {
+    const char* Command;
+    std::function<void(OpponentGame&)> Give;
+    std::vector<std::string> List;  // afterwards; the board shows the start, or the position after e4
+    bool AtStart;
+    std::size_t Questions;
+  };
+  const TCase cases[] = {
+      {"undo", [](OpponentGame& g) { g.Client().UndoClick(g.Client().FUndoButton); }, {"1. E2-E4"}, true, 0},
+      {"new game", [](OpponentGame& g) { g.frame->FNewGameAction->trigger(); }, {}, true, 1},
+      {"list click",
+       [](OpponentGame& g) {
+         g.Client().FMoveList->SetItemIndex(0);
+         g.Client().MoveListClick(g.Client().FMoveList);
+       },
+       {"1. E2-E4"},
+       false,
+       0},
+  };
+  QTemporaryDir dir;
+  for (bool beginner : {true, false})
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(beginner ? "beginner, " : "engine, ") + c.Command);
+      OpponentGame game;
+      if (beginner)
+        ItemStartingWith(game.Menu(), "Beginner, about 920")->trigger();
+      else
+        game.AddEngine(FakeEngine(dir, "waits"));
+      game.Type("e4");
+      const std::string afterE4 = game.Board().Position();
+      ASSERT_EQ(game.List().size(), 1u);
+      ASSERT_TRUE(game.Client().Opponent()->Thinking());
+      c.Give(game);
+      EXPECT_FALSE(game.Client().Opponent()->Thinking());
+      EXPECT_FALSE(game.Board().Thinking());
+      RunFor(300);
+      auto* engine = dynamic_cast<TUciOpponent*>(game.Client().Opponent());
+      if (engine) {
+        EXPECT_TRUE(RunUntil([&] { return !engine->Busy(); }));  // its dropped move came
+      }
+      EXPECT_EQ(game.Board().Position(), c.AtStart ? chess::TGame().Placement() : afterE4);
+      EXPECT_EQ(game.List(), c.List);
+      EXPECT_EQ(game.messages.size(), c.Questions);  // New game asks first
+    }
+}
+
+// Each failure: one box with the engine's sentence, the game as it was, the
+// level back, the child reaped; then the level plays on.
+TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
+  struct TCase {
+    const char* Mode;
+    int AnswerLimitMs;
+    const char* Sentence;
+  };
+  for (const TCase& c :
+       {TCase{"dies", 15000, "The engine fake dies stopped: it exited with code 3."},
+        TCase{"stalls", 2000, "The engine fake stalls stopped: it gave no move within 3 seconds."},
+        TCase{"illegal", 15000,
+              "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
+        // Before its handshake an engine is named by its file.
+        TCase{"gone", 15000, "The engine fake-plays stopped: it could not be started"}}) {
+    SCOPED_TRACE(c.Mode);
+    QTemporaryDir dir;
+    OpponentGame game;
+    game.Client().FEngineMoveTimeMs = 100;
+    game.Client().FEngineAnswerLimitMs = c.AnswerLimitMs;
+    const std::string mode = c.Mode == std::string("gone") ? "plays" : c.Mode;
+    const QString program = FakeEngine(dir, mode);
+    game.AddEngine(program);
+    ASSERT_EQ(game.Opponent(), "fake " + mode + ", Elo 1400");
+    if (c.Mode == std::string("gone")) QFile::remove(program);
+    const std::set<int> before = ChildProcesses();
+
+    std::vector<std::string> listAtBox;
+    std::string positionAtBox, opponentAtBox;
+    game.whileBoxOpen = [&] {
+      listAtBox = game.List();
+      positionAtBox = game.Board().Fen();
+      opponentAtBox = game.Opponent();
+    };
+    game.Type("e4");
+    const std::string afterE4 = game.Board().Fen();
+    ASSERT_TRUE(RunUntil([&] { return !game.messages.empty(); }));
+    EXPECT_EQ(game.messages.size(), 1u);
+    EXPECT_NE(game.messages[0].find(c.Sentence), std::string::npos) << game.messages[0];
+    EXPECT_EQ(listAtBox, std::vector<std::string>{"1. E2-E4"});
+    EXPECT_EQ(positionAtBox, afterE4);
+    EXPECT_EQ(opponentAtBox, "Level 2");
+    EXPECT_EQ(game.Client().FLevelDisplay->Text(), "2");
+    EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
+    EXPECT_EQ(ChildProcesses(), before);
+    EXPECT_TRUE(RunUntil([&] { return game.List().size() == 2; }));  // the level replies
+    EXPECT_EQ(game.messages.size(), 1u);
+  }
+}
+
+// The player's side is played by random legal moves until the game ends;
+// every reply is the board's own execution of a legal move.
+TEST(OpponentMenu, StockfishAtItsLowestStrengthPlaysAWholeGame) {
+  if (FindStockfish().isEmpty()) GTEST_SKIP() << "no stockfish";
+  OpponentGame game;
+  game.Client().FEngineMoveTimeMs = 100;
+  QAction* weakest = game.Menu().Items()[5];
+  ASSERT_TRUE(weakest->text().startsWith("Stockfish")) << weakest->text().toStdString();
+  weakest->trigger();
+  const std::string name = weakest->text().toStdString();
+  EXPECT_EQ(game.Opponent(), name);
+
+  std::mt19937 random(17);
+  constexpr int kMoveCap = 300;  // half-moves: a game this long is cut short, as a draw would be
+  while (game.Board().GameOverReason().empty() && game.List().size() < kMoveCap) {
+    std::vector<std::pair<Square, Square>> moves;
+    for (int from = A8; from <= H1; ++from)
+      for (int to = A8; to <= H1; ++to)
+        if (game.Board().IsLegalMove(Square(from), Square(to))) moves.emplace_back(Square(from), Square(to));
+    ASSERT_FALSE(moves.empty());
+    const auto [from, to] = moves[random() % moves.size()];
+    const std::size_t lines = game.List().size();
+    game.Type(chess::LongName({from, to, 0}).c_str());  // a pawn becomes a queen
+    ASSERT_EQ(game.List().size(), lines + 1);
+    if (!game.Board().GameOverReason().empty()) break;
+    ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2 || !game.Client().Opponent(); }))
+        << game.List().size() << " half-moves, " << game.State() << ", " << game.Board().Fen();
+    ASSERT_NE(game.Client().Opponent(), nullptr) << game.messages.back();
+  }
+  for (const std::string& message : game.messages)
+    EXPECT_EQ(message.find("stopped"), std::string::npos) << message;
+  EXPECT_EQ(game.Opponent(), name);
+  EXPECT_NE(game.Pgn().find("[Black \"" + name + "\"]"), std::string::npos) << game.Pgn();
+  std::cout << "Game over after " << game.List().size() << " half-moves: "
+            << (game.Board().GameOverReason().empty() ? "move cap" : game.Board().GameOverReason()) << "\n";
+}
+
+}  // namespace
