@@ -32,17 +32,15 @@ int Reach(const TBeginnerRung& rung) { return std::max(rung.BlunderSize, rung.No
 
 // Every legal root move with the score of a search to the rung's depth: exact
 // for a move within reach of the best so far, else at most the best so far
-// less the reach. The number scored; a stopped search, or the budget spent,
-// ends the list there.
+// less the reach. The number scored; a stopped search ends the list there, and
+// the move whose search it cut is left out.
 int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& scored) {
   TEngineBoard& board = searcher.Board();
   const Bitboard answers = board.InCheck(board.Side()) ? board.CheckAnswers() : ~Bitboard{0};
   board.GenerateMoves();
   int count = 0;
   int best = -MateScore;
-  const std::uint64_t firstNode = searcher.Nodes();
-  for (std::size_t i = 0; i < board.PlyMoves().size() && searcher.Nodes() - firstNode < BeginnerNodeBudget;
-       ++i) {
+  for (std::size_t i = 0; i < board.PlyMoves().size(); ++i) {
     const TEngineMove move = board.PlyMoves()[i].Move;
     if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     const int floor = std::max(best - Reach(rung), -MateScore);
@@ -53,6 +51,39 @@ int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& s
     best = std::max(best, score);
   }
   return count;
+}
+
+// Every legal root move with the evaluation after it, no search: the hurried
+// look of a player whose budget ran out before a single move was thought through.
+int JudgeRootMoves(TSearcher& searcher, TRootMoves& scored) {
+  TEngineBoard& board = searcher.Board();
+  const Bitboard answers = board.InCheck(board.Side()) ? board.CheckAnswers() : ~Bitboard{0};
+  board.GenerateMoves();
+  int count = 0;
+  for (const TMoveEntry& entry : board.PlyMoves()) {
+    if (!board.CanAnswer(entry.Move, answers) || !board.MakeMove(entry.Move)) continue;
+    scored[count++] = {entry.Move, -searcher.Evaluate()};
+    board.UnmakeMove();
+  }
+  return count;
+}
+
+// The root moves scored within the budget, which the searcher's own node limit
+// holds: the search reads it at every node, so however long the quiescence
+// search below a root move runs, it ends there. A sooner limit of the caller's
+// is kept. The budget's stop is no stop for the caller, so it is cleared; a
+// stop from elsewhere at that moment is moot, since the move is chosen at once.
+int ScoreRootMovesWithinBudget(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& scored) {
+  const std::uint64_t callerLimit = searcher.NodeLimit();
+  const std::uint64_t budgetEnd =
+      searcher.Nodes() + std::min(BeginnerNodeBudget, UINT64_MAX - searcher.Nodes());
+  if (budgetEnd >= callerLimit) return ScoreRootMoves(searcher, rung, scored);
+  searcher.SetNodeLimit(budgetEnd);
+  const int count = ScoreRootMoves(searcher, rung, scored);
+  searcher.SetNodeLimit(callerLimit);
+  if (searcher.Nodes() < budgetEnd) return count;
+  searcher.ClearCancel();
+  return count > 0 ? count : JudgeRootMoves(searcher, scored);
 }
 
 // A move that loses more than nothing and at most the rung's blunder size; the
@@ -92,7 +123,7 @@ std::optional<TEngineMove> BeginnerMove(TSearcher& searcher, const TBoardPositio
   searcher.LoadPosition(position);
   searcher.PrepareEvaluation();
   TRootMoves scored;
-  const int count = ScoreRootMoves(searcher, rung, scored);
+  const int count = ScoreRootMovesWithinBudget(searcher, rung, scored);
   if (count <= 0) return std::nullopt;
   const int best =
       std::ranges::max(std::span(scored.data(), std::size_t(count)), {}, &TScoredMove::Score).Score;

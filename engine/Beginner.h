@@ -34,9 +34,11 @@ inline constexpr TBeginnerRung BeginnerRungs[] = {
 };
 inline constexpr int BeginnerRungCount = int(std::size(BeginnerRungs));
 
-// Nodes a rung spends on one move: once they are spent, the root moves not yet
-// scored are not considered, as a player who stops looking. A few tenths of a
-// second on crowded boards; ordinary positions need a fraction of it.
+// Nodes a rung spends on one move: once they are spent, the search stops where
+// it stands, and the root moves not yet scored are not considered, as a player
+// who stops looking; if no move was scored, every move is judged by the
+// evaluation after it alone. A few tenths of a second at most; ordinary
+// positions need a fraction of it.
 inline constexpr std::uint64_t BeginnerNodeBudget = 400000;
 
 // The generator of the rungs' choices: the same seed, the same moves.
@@ -46,8 +48,9 @@ using TBeginnerRandom = std::mt19937_64;
 // the searcher was cancelled (or reached its node limit) or the node budget was
 // spent, all of them otherwise; nullopt when there is no legal move or none was
 // scored. The searcher's node count goes on from where it stood, and its node
-// limit is compared with that count. Uses the searcher's board and tables: no
-// Think may run on it meanwhile.
+// limit is compared with that count; the limit is as before afterwards, and the
+// searcher is cancelled only by its own limit or a Cancel. Uses the searcher's
+// board and tables: no Think may run on it meanwhile.
 std::optional<TEngineMove> BeginnerMove(TSearcher& searcher, const TBoardPosition& position,
                                         const TBeginnerRung& rung, TBeginnerRandom& random);
 

@@ -45,6 +45,7 @@ class TSearcher {
   // The search cancels itself once it has visited this many nodes; the limit
   // holds for every later search until it is changed.
   void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes; }
+  std::uint64_t NodeLimit() const { return FNodeLimit; }
   void SetIterationCallback(TIterationCallback callback) { FOnIteration = std::move(callback); }
 
   // The steps of Think, each usable alone: load a position, prepare the

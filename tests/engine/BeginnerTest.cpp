@@ -93,6 +93,41 @@ TEST(BeginnerTest, NoMoveOrAStoppedSearchGivesNone) {
   EXPECT_FALSE(BeginnerMove(*harness.Engine, harness.Position(), BeginnerRungs[0], random));
 }
 
+// Rows of queens: the quiescence search below any one root move runs for
+// minutes, far beyond the budget.
+const std::string Queens = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1";
+
+// The budget ends the search inside a root move's quiescence search, yet a
+// legal move comes, the same for the same seed; the caller's limit and stop
+// state are as before, and a sooner limit of the caller's is the one obeyed.
+TEST(BeginnerTest, TheNodeBudgetHoldsInsideTheSearch) {
+  chess::TGame game;
+  ASSERT_TRUE(game.LoadFen(Queens));
+  const TBoardPosition position = EnginePosition(game);
+  TSearcher searcher;
+  searcher.SetNodeLimit(searcher.Nodes() + 10 * BeginnerNodeBudget);
+  const std::uint64_t callerLimit = searcher.NodeLimit();
+  std::optional<TEngineMove> moves[2];
+  for (std::optional<TEngineMove>& move : moves) {
+    TBeginnerRandom random(3);
+    const std::uint64_t firstNode = searcher.Nodes();
+    move = BeginnerMove(searcher, position, BeginnerRungs[0], random);
+    EXPECT_EQ(searcher.Nodes() - firstNode, BeginnerNodeBudget);
+    EXPECT_FALSE(searcher.Cancelled());
+    EXPECT_EQ(searcher.NodeLimit(), callerLimit);
+    ASSERT_TRUE(move);
+    const chess::TMove played = ChessMove(*move);
+    EXPECT_TRUE(game.IsLegalMove(played.From, played.To)) << chess::LongName(played);
+  }
+  EXPECT_EQ(moves[0], moves[1]);
+
+  searcher.SetNodeLimit(searcher.Nodes() + 1000);
+  TBeginnerRandom random(3);
+  EXPECT_FALSE(BeginnerMove(searcher, position, BeginnerRungs[0], random)) << "no move scored by the limit";
+  EXPECT_EQ(searcher.Nodes(), searcher.NodeLimit());
+  EXPECT_TRUE(searcher.Cancelled()) << "the caller's limit stops the searcher";
+}
+
 // What each move costs by the search of the rungs' depth, averaged over many
 // choices in middle-game positions: it falls as the rung rises, and even the
 // strongest rung errs now and then.
