@@ -326,7 +326,7 @@ void TMainWindow::SetLevel(int level) {
 void TMainWindow::NewGameClick(TObject*) {
   if (!Application.Confirm("Do you really want to start a new game?")) return;
   FBoard->NewGame();
-  FOpenedTags.reset();
+  FReadTags.reset();
   RefreshMoveList();
   FBoard->Announce("New game. " + FStateText);
 }
