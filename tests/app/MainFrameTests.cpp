@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -115,6 +117,13 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
 
   EXPECT_EQ(game.State(), "White to move");
   EXPECT_EQ(f.FLevelField->text(), "Level 2");
+  // Screen readers read the fields' texts.
+  for (const auto& [field, text, description] :
+       {std::tuple{f.FStateField, "White to move", "Game state"}, {f.FLevelField, "Level 2", "Opponent"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+    EXPECT_EQ(read->text(QAccessible::Name), text);
+    EXPECT_EQ(read->text(QAccessible::Description), description);
+  }
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
   EXPECT_EQ(f.FLevelField->text(), "Level 3");
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Level 3"; }))
