@@ -163,10 +163,10 @@ def cell_at(table, square):
 def walk_to(board, table, square):
     """The arrow keys lead the cursor to a square; the focused cell follows."""
     for _ in range(16):
-        focused = focused_cells(board)
-        if focused and focused[0].startswith(square + ","):
+        focused = wait_for("a focused cell", lambda: focused_cells(board), limit=10)
+        if focused[0].startswith(square + ","):
             return
-        at = focused[0][:2] if focused else "a1"
+        at = focused[0][:2]
         if at[0] != square[0]:
             press("Right" if at[0] < square[0] else "Left")
         else:
