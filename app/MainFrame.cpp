@@ -121,14 +121,16 @@ void TMainFrame::ShowKeyboardHelp() {
   Application.MessageBox(kKeyboardHelp, "Playing by keyboard and screen reader", mfIconInformation);
 }
 
+// Screen readers read each field's text as its name, and what it is as its
+// description.
 void TMainFrame::CreateStatusBar() {
   FTypedMoveField = new QLabel(this);
-  FTypedMoveField->setAccessibleName("Typed move");
+  FTypedMoveField->setAccessibleDescription("Typed move");
   FTypedMoveField->setMinimumWidth(160);
   FStateField = new QLabel(this);
-  FStateField->setAccessibleName("Game state");
+  FStateField->setAccessibleDescription("Game state");
   FLevelField = new QLabel(this);
-  FLevelField->setAccessibleName("Opponent");
+  FLevelField->setAccessibleDescription("Opponent");
   statusBar()->addWidget(FTypedMoveField);
   statusBar()->addWidget(FStateField, 1);
   statusBar()->addPermanentWidget(FLevelField);

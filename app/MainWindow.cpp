@@ -341,7 +341,7 @@ void TMainWindow::NewGameClick(TObject*) {
   CancelOpponent();
   FBoard->NewGame();
   if (FOpponent) FOpponent->NewGame();
-  FOpenedTags.reset();
+  FReadTags.reset();
   RefreshMoveList();
   FBoard->Announce("New game. " + FStateText);
 }

@@ -158,8 +158,11 @@ class TMainWindow : public QWidget {
   // The game as PGN, the computer's side named by its level.
   std::string GameAsPgn() const;
   // Shows a game read from a file or the clipboard in place of the board's;
-  // an opened game brings its tags.
+  // a game read as PGN brings its tags.
   void ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags = std::nullopt);
+  // Replaces the game by one read as PGN, opened or pasted, with its tags,
+  // and says so with told before the game's state.
+  void ReplacePgnGame(const chess::TPgnGame& read, const std::string& told);
 
   // Names the level buttons by the level each leads to.
   void NameLevelButtons();
@@ -187,9 +190,9 @@ class TMainWindow : public QWidget {
   TOpponent* FOpponent = nullptr;  // a child of the window
   std::string FAskedFen;           // the position the opponent was asked about
   bool FCheckMessages = true;
-  // The tags of an opened game, written again with it; its result only while
-  // its moves are those opened.
-  std::optional<chess::TPgnTags> FOpenedTags;
-  std::vector<chess::TMove> FOpenedMoves;
+  // The tags of a game read as PGN, written again with it; its result only while
+  // its moves are those read.
+  std::optional<chess::TPgnTags> FReadTags;
+  std::vector<chess::TMove> FReadMoves;
   std::string FStateText;
 };

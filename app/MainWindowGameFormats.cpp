@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -30,14 +31,17 @@ std::string Excerpt(const std::string& text) {
   return line.size() > kLength ? line.substr(0, kLength) + "..." : line;
 }
 
-// A position alone, or else the first game of a PGN text.
-chess::TResult<chess::TGame> ReadGameOrPosition(const std::string& text) {
+// What a pasted text holds: a position alone, or else the first game of a
+// PGN text with its tags.
+using TPasted = std::variant<chess::TGame, chess::TPgnGame>;
+
+chess::TResult<TPasted> ReadGameOrPosition(const std::string& text) {
   chess::TGame position;
   const chess::TResult<void> fen = position.LoadFen(text);
-  if (fen) return position;
+  if (fen) return TPasted(std::move(position));
   std::istringstream in(text);
   chess::TResult<chess::TPgnGame> pgn = chess::ReadPgn(in);
-  if (pgn) return std::move(pgn->Game);
+  if (pgn) return TPasted(std::move(*pgn));
   // A first word with a placement's seven slashes was meant as a position.
   const std::string first = text.substr(0, text.find_first_of(" \t\r\n"));
   const bool looksLikeFen = std::count(first.begin(), first.end(), '/') == 7;
@@ -71,9 +75,9 @@ void TMainWindow::SetUpGameFormats() {
 }
 
 std::string TMainWindow::GameAsPgn() const {
-  if (FOpenedTags) {
-    chess::TPgnTags tags = *FOpenedTags;
-    if (FBoard->Game().RecordedMoves() != FOpenedMoves) tags.Result.clear();
+  if (FReadTags) {
+    chess::TPgnTags tags = *FReadTags;
+    if (FBoard->Game().RecordedMoves() != FReadMoves) tags.Result.clear();
     return chess::WritePgn(FBoard->Game(), tags);
   }
   chess::TPgnTags tags;
@@ -89,12 +93,22 @@ std::string TMainWindow::GameAsPgn() const {
 // As after a new game, the engine rests until a side is chosen, the level
 // changes or a drag ends.
 void TMainWindow::ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags) {
-  FOpenedTags = std::move(tags);
-  FOpenedMoves = game.RecordedMoves();
+  FReadTags = std::move(tags);
+  FReadMoves = game.RecordedMoves();
   CancelOpponent();
   FBoard->SetGame(game);
   if (FOpponent) FOpponent->NewGame();
   RefreshMoveList();
+}
+
+// Opened and pasted games alike keep their tags; the dropped comments are
+// told once, after the announcement.
+void TMainWindow::ReplacePgnGame(const chess::TPgnGame& read, const std::string& told) {
+  ReplaceGame(read.Game, read.WritableTags());
+  FBoard->Announce(told + FStateText);
+  if (read.CommentsDropped)
+    Application.MessageBox("The game's comments, variations and annotations were left out.", "",
+                           mfIconInformation);
 }
 
 void TMainWindow::SaveGameAsPgnClick(TObject*) {
@@ -123,11 +137,7 @@ void TMainWindow::OpenPgnGameClick(TObject*) {
     return;
   }
   if (!MayReplaceGame()) return;
-  ReplaceGame(read->Game, read->WritableTags());
-  FBoard->Announce("Game opened. " + FStateText);
-  if (read->CommentsDropped)
-    Application.MessageBox("The game's comments, variations and annotations were left out.", "",
-                           mfIconInformation);
+  ReplacePgnGame(*read, "Game opened. ");
 }
 
 void TMainWindow::CopyGameAsPgnClick(TObject*) {
@@ -146,13 +156,17 @@ void TMainWindow::PasteGameOrPositionClick(TObject*) {
     Application.MessageBox("The clipboard holds no text to read as a game or position.", "", mfIconError);
     return;
   }
-  const chess::TResult<chess::TGame> game = ReadGameOrPosition(text);
-  if (!game) {
-    Application.MessageBox("Cannot read \"" + Excerpt(text) + "\" as a game or position: " + game.Error(), "",
-                           mfIconError);
+  const chess::TResult<TPasted> pasted = ReadGameOrPosition(text);
+  if (!pasted) {
+    Application.MessageBox("Cannot read \"" + Excerpt(text) + "\" as a game or position: " + pasted.Error(),
+                           "", mfIconError);
     return;
   }
   if (!MayReplaceGame()) return;
-  ReplaceGame(*game);
+  if (const auto* pgn = std::get_if<chess::TPgnGame>(&*pasted)) {
+    ReplacePgnGame(*pgn, "Game pasted. ");
+    return;
+  }
+  ReplaceGame(std::get<chess::TGame>(*pasted));
   FBoard->Announce("Game pasted. " + FStateText);
 }

@@ -142,8 +142,9 @@ class TBoardGame {
   bool MayPlayFromHere(Square from, Square to);
   void CreateEngineThread();
   void EngineIdle();
-  // Engine thread: a completed iteration, posted to the main thread.
-  void PostIteration(unsigned serial, int depth, int maxDepth, Square from, Square to);
+  // Engine thread: a completed iteration, as the call that tells it on the
+  // main thread.
+  std::function<void()> IterationReport(unsigned serial, int depth, int maxDepth, Square from, Square to);
   // The engine's search is void from here: its iterations are not told.
   void EndSearch();
 

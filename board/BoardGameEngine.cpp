@@ -15,8 +15,6 @@
 #include "platform/Application.h"
 #include "platform/GraphicControl.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 #include <type_traits>
 
@@ -51,7 +49,7 @@ void TBoardGame::CreateEngineThread() {
   };
   auto reportIteration = [this](unsigned serial, int depth, int maxDepth, std::uint8_t from,
                                 std::uint8_t to) {
-    PostIteration(serial, depth, maxDepth, static_cast<Square>(from), static_cast<Square>(to));
+    return IterationReport(serial, depth, maxDepth, static_cast<Square>(from), static_cast<Square>(to));
   };
   FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle, reportIteration);
   FThread->SetPriority(FThinkingPriority);
@@ -71,17 +69,15 @@ bool TBoardGame::ComputerToMove() const {
 void TBoardGame::EndSearch() { FThread->EndCycle(); }
 
 // The move is written in SAN here, where the position is still the search's:
-// the main thread changes it only after the search has ended. Posted, the
-// iteration is told unless its cycle has ended meanwhile (stopped, or its
-// move played) and dropped with the board when the board goes first.
-void TBoardGame::PostIteration(unsigned serial, int depth, int maxDepth, Square from, Square to) {
+// the main thread changes it only after the search has ended. Queued by the
+// thread, the iteration is told unless its cycle has ended meanwhile (stopped,
+// or its move played), and dropped with the thread, which goes with the board.
+std::function<void()> TBoardGame::IterationReport(unsigned serial, int depth, int maxDepth, Square from,
+                                                  Square to) {
   const std::string san = chess::WriteSan(FGame.Position(), {from, to, FGame.PromotionPiece()});
-  QMetaObject::invokeMethod(
-      &FOwner,
-      [this, serial, depth, maxDepth, san] {
-        if (serial == FThread->Cycle()) Fire(FEvents.OnThinking, &FOwner, depth, maxDepth, san);
-      },
-      Qt::QueuedConnection);
+  return [this, serial, depth, maxDepth, san] {
+    if (serial == FThread->Cycle()) Fire(FEvents.OnThinking, &FOwner, depth, maxDepth, san);
+  };
 }
 
 void TBoardGame::StartThinking() {

@@ -23,8 +23,9 @@ void TBoardView::Announce(const std::string& sentence) {
   if (!FAnnouncementHeld) TellNextAnnouncement();
 }
 
-// The status line's text is replaced and both events carry the new text: the
-// name change, and the text update whose inserted text screen readers speak.
+// The status line's text is replaced and told twice: by the name change, for
+// readers that follow names (Qt's AT-SPI bridge sends it without the text),
+// and by the text update, whose event carries the new text to be spoken.
 void TBoardView::TellNextAnnouncement() {
   FAnnouncementHeld = !FAnnouncementQueue.empty();
   if (!FAnnouncementHeld) return;

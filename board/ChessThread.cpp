@@ -12,7 +12,8 @@ TChessThread::TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback,
   FSearcher.SetIterationCallback([this](int depth, int) {
     if (FSearcher.PrincipalVariation().empty()) return;
     const engine::TEngineMove best = FSearcher.BestMove();
-    FIterationCallback(FSerial, depth, FMaxDepth, best.From + 1, best.To + 1);
+    if (auto report = FIterationCallback(FSerial, depth, FMaxDepth, best.From + 1, best.To + 1))
+      Queue(std::move(report));
   });
 }
 

@@ -17,9 +17,10 @@ class TChessThread : public TThread {
   using TMoveCallback = std::function<bool(std::uint8_t from, std::uint8_t to)>;
   // On this thread after each completed iteration of a search: the cycle's
   // serial (Cycle() at the search's start), the depth reached, the depth
-  // asked for, and the best move's squares so far. It must not wait.
-  using TIterationCallback =
-      std::function<void(unsigned serial, int depth, int maxDepth, std::uint8_t from, std::uint8_t to)>;
+  // asked for, and the best move's squares so far. It must not wait; the
+  // call it returns, if any, is queued to run on the main thread.
+  using TIterationCallback = std::function<std::function<void()>(unsigned serial, int depth, int maxDepth,
+                                                                 std::uint8_t from, std::uint8_t to)>;
 
   // Created parked; the board resumes it. The move and idle callbacks run on
   // the main thread.

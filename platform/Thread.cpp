@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include <sched.h>
 #include <sys/eventfd.h>
@@ -22,17 +23,18 @@ class SyncDispatcher : public QObject {
     return *instance;
   }
 
-  void Post(TThread* thread) {
+  // The thread's pending Synchronize call, or else a queued call of its own.
+  void Post(TThread* thread, std::function<void()> queued = {}) {
     {
       std::lock_guard lock(FMutex);
-      FQueue.push_back(thread);
+      FQueue.push_back({thread, std::move(queued)});
     }
     Wake();
   }
 
   void Forget(TThread* thread) {
     std::lock_guard lock(FMutex);
-    FQueue.erase(std::remove(FQueue.begin(), FQueue.end(), thread), FQueue.end());
+    std::erase_if(FQueue, [thread](const TRequest& request) { return request.Thread == thread; });
   }
 
   // Wakes the main thread's event loop so that waiters re-check their state.
@@ -51,15 +53,26 @@ class SyncDispatcher : public QObject {
     std::uint64_t count = 0;
     [[maybe_unused]] auto read = ::read(FEventFd, &count, sizeof count);
     for (;;) {
-      TThread* thread = nullptr;
+      TRequest request;
       {
         std::lock_guard lock(FMutex);
         if (FQueue.empty()) return;
-        thread = FQueue.front();
+        request = std::move(FQueue.front());
         FQueue.pop_front();
       }
-      RunCall(*thread);
+      if (request.Queued)
+        RunQueued(*request.Thread, request.Queued);
+      else
+        RunCall(*request.Thread);
     }
+  }
+
+  static void RunQueued(TThread& thread, const std::function<void()>& call) {
+    {
+      std::lock_guard lock(thread.FMutex);
+      if (thread.FTerminated) return;
+    }
+    call();
   }
 
   static void RunCall(TThread& thread) {
@@ -75,10 +88,15 @@ class SyncDispatcher : public QObject {
     thread.FWake.notify_all();
   }
 
+  struct TRequest {
+    TThread* Thread = nullptr;
+    std::function<void()> Queued;
+  };
+
   int FEventFd;
   QSocketNotifier* FNotifier = nullptr;
   std::mutex FMutex;
-  std::deque<TThread*> FQueue;
+  std::deque<TRequest> FQueue;
 };
 
 TThread::TThread() = default;
@@ -144,6 +162,10 @@ bool TThread::Synchronize(const std::function<void()>& call) {
   FPendingCall = nullptr;
   ParkPointLocked(lock);
   return ran;
+}
+
+void TThread::Queue(std::function<void()> call) {
+  if (!Terminated()) SyncDispatcher::Instance().Post(this, std::move(call));
 }
 
 void TThread::ParkPointLocked(std::unique_lock<std::mutex>& lock) {

@@ -19,8 +19,9 @@ enum TThreadPriority : std::uint8_t {
 // A worker thread that is created parked. Its body, Execute, runs once the
 // thread is first resumed. Parking takes effect at the thread's next park point:
 // the return of a Synchronize call (or the start). Synchronize runs a call on the
-// main thread while the worker waits; every event loop of the main thread serves
-// it, nested ones included, and so does Application.ProcessMessages.
+// main thread while the worker waits, Queue without waiting; every event loop of
+// the main thread serves them, nested ones included, and so does
+// Application.ProcessMessages.
 class TThread {
  public:
   TThread();
@@ -41,6 +42,11 @@ class TThread {
   TThreadPriority Priority() const { return FPriority; }
   // Either thread: applies the scheduling priority to the running thread.
   void SetPriority(TThreadPriority priority);
+
+  // Worker thread: runs call on the main thread later, in order with the
+  // thread's other hand-offs, without waiting for it. Calls not yet run when
+  // the thread is terminated are dropped.
+  void Queue(std::function<void()> call);
 
   // Ends the thread for good: sets Terminated, wakes it from a park, cancels a
   // hand-off it waits for (the call is not run), and joins it. Derived classes

@@ -34,25 +34,6 @@ bool FocusBoard(GameWindow& game) {
   return RunUntil([&] { return game.board.hasFocus(); });
 }
 
-// Keys go where the focus is, through the window's shortcuts first.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-// The cursor walks to the square with the arrow keys, then Space acts there.
-void KeyTo(GameWindow& game, Square s) {
-  const QPoint to = game.board.ScreenCell(s);
-  for (QPoint at = game.board.ScreenCell(game.board.CursorSquare()); at != to;
-       at = game.board.ScreenCell(game.board.CursorSquare())) {
-    if (at.x() != to.x()) {
-      Press(at.x() < to.x() ? Qt::Key_Right : Qt::Key_Left);
-    } else {
-      Press(at.y() < to.y() ? Qt::Key_Down : Qt::Key_Up);
-    }
-  }
-  Press(Qt::Key_Space);
-}
-
 void TypeMove(Square from, Square to) {
   const std::string text = MoveText(from, to);
   QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(text));
@@ -100,8 +81,8 @@ TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
   const int played = PlayWholeGame(game, [&](Square from, Square to) {
     // By cursor and by typing, in turn.
     if (turn++ % 2 == 0) {
-      KeyTo(game, from);
-      KeyTo(game, to);
+      KeyTo(game.board, from);
+      KeyTo(game.board, to);
     } else {
       TypeMove(from, to);
     }

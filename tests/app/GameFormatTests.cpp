@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -126,9 +127,10 @@ TEST_F(GameFormats, OpenedGameReplacesTheBoardsAndTheComputerWaits) {
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
+// The comments a pasted game loses are told once, as for an opened one.
 TEST_F(GameFormats, PastedGameAndCopiedPosition) {
   Paste(kGame);
-  EXPECT_TRUE(game.messages.empty());
+  EXPECT_EQ(game.messages, (std::vector<std::string>{kCommentsLeftOut}));
   EXPECT_EQ(game.List(), kGameList);
   game.window.FCopyPositionAsFenAction->trigger();
   EXPECT_EQ(Clipboard(), kAfterGame);
@@ -151,33 +153,56 @@ TEST_F(GameFormats, GamesGoOnPastAnUnclaimedRepetition) {
   EXPECT_FALSE(game.board.IsLegalMove(E2, E4));
 }
 
-// An opened game is written again with its own tags and result while its
-// moves are those opened; No to the question keeps the game in progress.
-TEST_F(GameFormats, OpenedGameKeepsItsTagsAndNoKeepsTheGameInProgress) {
-  const std::string file =
-      WriteFile("resigned.pgn",
-                "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n"
-                "[White \"Ann\"]\n[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n"
-                "[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n");
-  Open(file);
-  EXPECT_TRUE(game.messages.empty());
-  game.window.FCopyGameAsPgnAction->trigger();
-  EXPECT_EQ(Clipboard(),
-            "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n[White \"Ann\"]\n"
-            "[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n");
+// A game read as PGN, opened or pasted, is written again with its own tags
+// and result while its moves are those read; No to the question keeps the
+// game in progress.
+TEST_F(GameFormats, GameReadAsPgnKeepsItsTagsAndNoKeepsTheGameInProgress) {
+  const std::string pgn =
+      "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n"
+      "[White \"Ann\"]\n[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n"
+      "[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n";
+  const struct {
+    const char* Name;
+    std::function<void()> Read;
+  } ways[] = {
+      {"opened", [&] { Open(WriteFile("resigned.pgn", pgn)); }},
+      {"pasted", [&] { Paste(pgn); }},
+  };
+  ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Name);
+    game.messages.clear();
+    game.answerYes = true;
+    way.Read();
+    EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion}));
+    game.window.FCopyGameAsPgnAction->trigger();
+    EXPECT_EQ(
+        Clipboard(),
+        "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n[White \"Ann\"]\n"
+        "[Black \"Bo\"]\n[Result \"0-1\"]\n[ECO \"C20\"]\n[WhiteElo \"1500\"]\n\n1. e4 e5 0-1\n");
 
-  // Played on, the game's result is its own again; its tags stay.
-  ASSERT_TRUE(game.PlayAndAwaitReply(G1, F3));
-  game.window.FCopyGameAsPgnAction->trigger();
-  EXPECT_NE(Clipboard().find("[Result \"*\"]"), std::string::npos) << Clipboard();
-  EXPECT_NE(Clipboard().find("[ECO \"C20\"]"), std::string::npos);
+    // Played on, the game's result is its own again; its tags stay.
+    ASSERT_TRUE(game.PlayAndAwaitReply(G1, F3));
+    game.window.FCopyGameAsPgnAction->trigger();
+    EXPECT_NE(Clipboard().find("[Result \"*\"]"), std::string::npos) << Clipboard();
+    EXPECT_NE(Clipboard().find("[ECO \"C20\"]"), std::string::npos);
+    EXPECT_NE(Clipboard().find("[White \"Ann\"]"), std::string::npos);
 
-  const auto before = State();
-  game.answerYes = false;
-  Open(file);
-  Paste(kGame);
-  EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion, kReplaceQuestion}));
-  EXPECT_EQ(State(), before);
+    // Saved to a file, the same in the file's line ends.
+    chosen = Path(std::string(way.Name) + "-saved.pgn");
+    game.window.FSaveGameAsPgnAction->trigger();
+    std::ifstream saved(chosen, std::ios::binary);
+    std::string lines(std::istreambuf_iterator<char>(saved), {});
+    std::erase(lines, '\r');
+    EXPECT_EQ(lines, Clipboard());
+
+    const auto before = State();
+    game.messages.clear();
+    game.answerYes = false;
+    way.Read();
+    EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion}));
+    EXPECT_EQ(State(), before);
+  }
 }
 
 // One message naming the file or the text and the reason; nothing changes.

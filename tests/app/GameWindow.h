@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -30,6 +31,25 @@ inline void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftB
 }
 
 inline void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
+
+// Keys go where the focus is, through the window's shortcuts first.
+inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The cursor walks to the square with the arrow keys, then Space acts there.
+inline void KeyTo(const TChessBrd& board, Square s) {
+  const QPoint to = board.ScreenCell(s);
+  for (QPoint at = board.ScreenCell(board.CursorSquare()); at != to;
+       at = board.ScreenCell(board.CursorSquare())) {
+    if (at.x() != to.x()) {
+      Press(at.x() < to.x() ? Qt::Key_Right : Qt::Key_Left);
+    } else {
+      Press(at.y() < to.y() ? Qt::Key_Down : Qt::Key_Up);
+    }
+  }
+  Press(Qt::Key_Space);
+}
 
 struct GameWindow {
   TMainWindow window;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,6 +63,13 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
 
   EXPECT_EQ(game.State(), "White to move");
   EXPECT_EQ(f.FLevelField->text(), "Level 2");
+  // Screen readers read the fields' texts.
+  for (const auto& [field, text, description] :
+       {std::tuple{f.FStateField, "White to move", "Game state"}, {f.FLevelField, "Level 2", "Opponent"}}) {
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
+    EXPECT_EQ(read->text(QAccessible::Name), text);
+    EXPECT_EQ(read->text(QAccessible::Description), description);
+  }
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
   EXPECT_EQ(f.FLevelField->text(), "Level 3");
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Level 3"; }))
@@ -119,6 +128,56 @@ TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
   EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("1. Qh8# 1-0"), std::string::npos) << pgn;
+}
+
+// A whole game by keys alone: a new game, a position pasted, moves by the
+// cursor and typed, one taken back and played again, and the mate; the status
+// bar and the PGN copied through the Game menu, opened by Alt+G, carry the
+// result.
+TEST(MainFrame, AWholeGameByKeysAloneEndsWithItsResultInTheStatusBarAndThePgn) {
+  FramedGame game;
+  game.frame->activateWindow();
+  ASSERT_TRUE(RunUntil([&] { return game.Board().hasFocus(); }));
+  const auto type = [](const char* move) {
+    QTest::keyClicks(QApplication::focusWidget(), move);
+    Press(Qt::Key_Return);
+  };
+  const auto awaitLines = [&](std::size_t lines) {
+    return RunUntil([&] { return game.List().size() == lines; });
+  };
+  ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
+  Press(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_TRUE(game.List().empty());
+  // Black's king is shut in: each reply is its pawn's one step.
+  const char* const start = "k7/8/1KN5/7p/8/8/8/4R3 w - - 0 1";
+  QGuiApplication::clipboard()->setText(start);
+  Press(Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(game.Board().Fen(), start);
+
+  KeyTo(game.Board(), E1);
+  KeyTo(game.Board(), E2);
+  ASSERT_TRUE(awaitLines(2));
+  type("Re3");
+  ASSERT_TRUE(awaitLines(4));
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(game.List().size(), 2u);
+  type("e2e3");
+  ASSERT_TRUE(awaitLines(4));
+  type("Re8");
+  ASSERT_EQ(game.List().size(), 5u);
+  EXPECT_EQ(game.messages, (std::vector<std::string>{"Confirm: Do you really want to start a new game?",
+                                                     "Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}));
+  EXPECT_EQ(game.State(), "Checkmate: White wins");
+
+  Press(Qt::Key_G, Qt::AltModifier);
+  QWidget* menu = QApplication::activePopupWidget();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_C);
+  const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("[FEN \"" + std::string(start) + "\"]"), std::string::npos) << pgn;
+  EXPECT_NE(pgn.find("\n1. Re2 h4 2. Re3 h3 3. Re8# 1-0\n"), std::string::npos) << pgn;
+  EXPECT_TRUE(game.Board().hasFocus());
 }
 
 // Keys typed while the "Check!" box is open make a move, played once the box

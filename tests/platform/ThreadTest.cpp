@@ -14,6 +14,7 @@
 #include <chrono>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -147,6 +148,40 @@ TEST(Thread, HandOffCancelledByShutdownIsNotRun) {
     thread.reset();
     Application.ProcessMessages();
     EXPECT_EQ(*calls, 0);
+  }
+}
+
+// Queues calls without waiting, then waits for its one hand-off.
+class QueueingThread : public TThread {
+ public:
+  ~QueueingThread() override { Shutdown(); }
+
+  std::vector<int> Order;  // main thread only
+  std::atomic<bool> Queued{false};
+
+ protected:
+  void Execute() override {
+    for (int call = 1; call <= 3; ++call) Queue([this, call] { Order.push_back(call); });
+    Queued = true;
+    Synchronize([this] { Order.push_back(0); });
+  }
+};
+
+// Queued calls run on the main thread in order with the thread's hand-off,
+// the thread going on meanwhile; those left when it ends are dropped.
+TEST(Thread, QueuedCallsRunInOrderOrAreDroppedWithTheThread) {
+  QueueingThread served;
+  served.Resume();
+  ServeUntil([&] { return served.Order.size() == 4; });
+  EXPECT_EQ(served.Order, (std::vector<int>{1, 2, 3, 0}));
+
+  for (int i = 0; i < 20; ++i) {
+    auto thread = std::make_unique<QueueingThread>();
+    thread->Resume();
+    while (!thread->Queued) std::this_thread::yield();
+    EXPECT_TRUE(thread->Order.empty()) << "run only when the main thread serves them";
+    thread.reset();
+    Application.ProcessMessages();  // nothing left to touch the dead thread
   }
 }
 

@@ -4,7 +4,10 @@ Started by run-atspi-test.sh in a desktop of its own: finds the game's board
 with its 64 named cells in screen order, gives the window the focus, walks the
 keyboard cursor to e2 and e4 with the arrow keys, checking that the focused
 cell follows, plays e2-e4 with Space, and reads the announcement of the
-computer's reply, which the cells must agree with. Then it chooses a beginner
+computer's reply, which the cells must agree with. Then, hearing the texts the
+status line's events carry: a typed move told before the reply, a take back
+by Ctrl+Z, a pawn promoted through the popup chosen by keys, and a game's
+end, each from a position pasted with Ctrl+V. Last it chooses a beginner
 through the Opponent menu and hears its reply.
 """
 
@@ -94,6 +97,207 @@ def press(key):
     pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
 
 
+# Keys by their X keysyms, for typed text and commands.
+KEYSYMS = {"Return": 0xFF0D}
+CONTROL_MASK = 1 << 2
+
+
+def type_keys(*keys):
+    """Named keys, or text typed a character at a time."""
+    for key in keys:
+        for keysym in [KEYSYMS[key]] if key in KEYSYMS else [ord(char) for char in key]:
+            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def press_control(letter):
+    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
+    try:
+        type_keys(letter)
+    finally:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+
+
+class Announcements:
+    """What the board's status line said, as the texts its events carry, in
+    the order they arrived: a screen reader speaks the inserted text of the
+    event and never reads the line back, which may say something newer by
+    then. Each sentence also renames the line, for readers that follow names."""
+
+    NAMED, INSERTED = "object:property-change:accessible-name", "object:text-changed:insert"
+
+    def __init__(self):
+        self.events = []  # (kind, the text carried or None)
+        pyatspi.Registry.registerEventListener(self.record, self.NAMED, self.INSERTED)
+
+    def record(self, event):
+        try:
+            if event.source.getRoleName() != "status bar":
+                return
+        except GLib.Error:
+            return
+        self.events.append((event.type, event.any_data if isinstance(event.any_data, str) else None))
+
+    def texts(self):
+        """The sentences in order, each as its event carried it."""
+        return [text for kind, text in self.events if kind == self.INSERTED]
+
+    def await_sentence(self, pattern, start=0, limit=60):
+        """The first sentence from index start that matches pattern, told by
+        a name change and then a text insert carrying the sentence whole.
+        Returns the sentence and its index."""
+        def heard():
+            inserts = [index for index, (kind, _) in enumerate(self.events) if kind == self.INSERTED]
+            for count, index in enumerate(inserts[start:], start):
+                text = self.events[index][1]
+                if text is not None and re.fullmatch(pattern, text):
+                    if index == 0 or self.events[index - 1][0] != self.NAMED:
+                        raise Failure(f"{text!r} was told without renaming the status line")
+                    return text, count
+            return None
+        return wait_for(f"to hear {pattern!r}", heard, limit)
+
+
+def cell_at(table, square):
+    """The cell of a square, White at the bottom."""
+    return table.getAccessibleAt(8 - int(square[1]), "abcdefgh".index(square[0]))
+
+
+def walk_to(board, table, square):
+    """The arrow keys lead the cursor to a square; the focused cell follows."""
+    for _ in range(16):
+        focused = wait_for("a focused cell", lambda: focused_cells(board), limit=10)
+        if focused[0].startswith(square + ","):
+            return
+        at = focused[0][:2]
+        if at[0] != square[0]:
+            press("Right" if at[0] < square[0] else "Left")
+        else:
+            press("Up" if at[1] < square[1] else "Down")
+        wait_for("the focus to move", lambda: focused_cells(board) != focused, limit=10)
+    raise Failure(f"the cursor did not reach {square}")
+
+
+def find_dialog(application, text):
+    """A message box of the game showing text."""
+    for index in range(application.childCount):
+        window = application.getChildAtIndex(index)
+        if window is None or window.getRoleName() not in ("dialog", "alert"):
+            continue
+        if find_role(window, "label", text) is not None:
+            return window
+    return None
+
+
+def answer_box(application, text):
+    """A message box comes; Return gives its default answer and closes it."""
+    wait_for(f"the box {text!r}", lambda: find_dialog(application, text))
+    type_keys("Return")
+    wait_for(f"the box {text!r} to close", lambda: find_dialog(application, text) is None)
+
+
+def activate_again(application):
+    """Without a window manager nothing gives the main window its focus back
+    after a box: a click on the status bar does, which leaves the focus where
+    it was."""
+    frame = application.getChildAtIndex(0)
+    x, y = frame.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
+    width, height = frame.queryComponent().getSize()
+    pyatspi.Registry.generateMouseEvent(x + width - 10, y + height - 5, "b1c")
+    wait_for("the window active again", lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), limit=10)
+
+
+def paste(application, heard, text):
+    """Ctrl+V with text on the clipboard, over the game in progress."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+    start = len(heard.texts())
+    press_control("v")
+    answer_box(application, "Do you really want to replace the game in progress?")
+    activate_again(application)
+    return heard.await_sentence(r"Game pasted\. .*", start)
+
+
+def hear_own_move_before_reply(heard):
+    """A typed move is told, then the computer's reply, neither lost."""
+    start = len(heard.texts())
+    type_keys("d4", "Return")
+    _, own = heard.await_sentence(r"White pawn d2 to d4", start)
+    reply, answer = heard.await_sentence(r"Black \w+ [a-h][1-8] (to|takes) [a-h][1-8].*", start)
+    if answer < own:
+        raise Failure(f"the reply {reply!r} was told before the player's move")
+    print("heard in order:", heard.texts()[own], "/", reply)
+
+
+def hear_take_back(heard, table):
+    """Ctrl+Z takes back the player's move and the reply, in words."""
+    start = len(heard.texts())
+    press_control("z")
+    sentence, _ = heard.await_sentence(r"Your move and the reply taken back\. White to move", start)
+    wait_for("d2's pawn back", lambda: cell_at(table, "d2").name == "d2, white pawn", limit=10)
+    print("heard:", sentence)
+
+
+def hear_promotion(application, heard, board, table):
+    """The popup says "Promote to", offers the four pieces by name and
+    focuses each the arrows reach; Return takes the knight. The popup is no
+    child of the application: its events bring it."""
+    popups, focused = [], []
+
+    def record(event):
+        try:
+            role, name = event.source.getRoleName(), event.source.name
+            if role == "popup menu" and name == "Promote to" and event.detail1:
+                popups.append(event.source)
+            elif role == "menu item" and event.source.parent.name == "Promote to":
+                focused.append(name)
+        except GLib.Error:
+            pass
+
+    pyatspi.Registry.registerEventListener(record, "focus:", "object:state-changed:showing")
+    try:
+        paste(application, heard, "4k3/1P6/8/8/8/8/P7/4K3 w - - 0 1")
+        walk_to(board, table, "b7")
+        press("space")
+        walk_to(board, table, "b8")
+        start = len(heard.texts())
+        press("space")
+        heard.await_sentence(r"Promote to: queen, rook, bishop or knight", start)
+        popup = wait_for("the popup shown", lambda: popups[-1] if popups else None)
+        choices = [popup.getChildAtIndex(index).name for index in range(popup.childCount)]
+        if choices != ["Queen", "Rook", "Bishop", "Knight"]:
+            raise Failure(f"the popup offers {choices}")
+        wait_for("the queen focused", lambda: focused == ["Queen"], limit=10)
+        for _ in range(3):
+            press("Down")
+        wait_for("the knight focused", lambda: focused[-1:] == ["Knight"], limit=10)
+        type_keys("Return")
+        sentence, _ = heard.await_sentence(r"White pawn b7 to b8, promotes to knight", start)
+        wait_for("the knight on b8", lambda: cell_at(table, "b8").name == "b8, white knight", limit=10)
+        heard.await_sentence(r"Black king e8 to .*", start)
+    finally:
+        pyatspi.Registry.deregisterEventListener(record, "focus:", "object:state-changed:showing")
+    print("heard: Promote to", choices, "/ focused", focused, "/", sentence)
+
+
+def hear_game_end(application, frame, heard):
+    """A mating move is told, then how the game ended, which the status bar
+    shows; the "Check!" and "Mate!" boxes come and go by Return."""
+    paste(application, heard, "k7/8/1K6/8/8/8/8/7Q w - - 0 1")
+    start = len(heard.texts())
+    type_keys("Qh8", "Return")
+    answer_box(application, "Check!")
+    answer_box(application, "Mate!")
+    activate_again(application)
+    _, mate = heard.await_sentence(r"White queen h1 to h8, mate", start)
+    _, end = heard.await_sentence(r"Checkmate: White wins", start)
+    if end < mate:
+        raise Failure("the game's end was told before the move")
+    state = wait_for("the status bar's game state",
+                     lambda: find_role(frame, "label", "Checkmate: White wins"), limit=10)
+    if state.description != "Game state":
+        raise Failure(f"the status bar's field is described as {state.description!r}")
+    print("heard: White queen h1 to h8, mate / Checkmate: White wins")
+
+
 def run(process):
     events = []
 
@@ -104,6 +308,7 @@ def run(process):
             events.append((event.type, None, None))
 
     pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name", "focus:")
+    heard = Announcements()
 
     def game_running():
         if process.poll() is not None:
@@ -182,23 +387,29 @@ def run(process):
              lambda: all(cell_name(square) == name for square, name in wanted.items()), limit=10)
     print("the cells agree:", ", ".join(wanted.values()))
 
-    beginner_replies(frame, status, reply)
+    hear_own_move_before_reply(heard)
+    hear_take_back(heard, table)
+    hear_promotion(application, heard, board, table)
+    hear_game_end(application, frame, heard)
+    beginner_replies(application, frame, heard)
 
 
-def beginner_replies(frame, status, last_reply):
-    """Chooses the weakest beginner rung in the Opponent menu, hears the choice
-    said, types a move and hears the beginner's reply."""
+def beginner_replies(application, frame, heard):
+    """From the start position, chooses the weakest beginner rung in the
+    Opponent menu, hears the choice said, plays a move and hears the
+    beginner's reply."""
+    paste(application, heard, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")
     item = find_role(frame, "menu item", "Beginner, about 260")
     if item is None:
         raise Failure("no Opponent menu item Beginner, about 260")
+    start = len(heard.texts())
     item.queryAction().doAction(0)
-    wait_for("the opponent's change said", lambda: status.name == "Opponent: Beginner, about 260")
-    # After 1. e4 and any reply, the knight's way to f3 is free.
-    for key in ["g", "1", "f", "3", "Return"]:
-        press(key)
-    reply = wait_for("the beginner's reply",
-                     lambda: status.name if status.name.startswith("Black ") and status.name != last_reply
-                     else None, limit=60)
+    heard.await_sentence(r"Opponent: Beginner, about 260", start)
+    type_keys("Nf3", "Return")
+    _, own = heard.await_sentence(r"White knight g1 to f3", start)
+    reply, answer = heard.await_sentence(r"Black \w+ [a-h][1-8] (to|takes) [a-h][1-8].*", start)
+    if answer < own:
+        raise Failure(f"the beginner's reply {reply!r} was told before the player's move")
     print("the beginner was chosen through the menu and replied:", reply)
 
 

@@ -19,7 +19,7 @@ skip() {
   echo "SKIPPED: $*"
   exit 77
 }
-for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb dbus-daemon /usr/libexec/at-spi-bus-launcher /usr/bin/python3 xclip; do
   command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/ensure-deps.sh installs it)"
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
@@ -74,7 +74,7 @@ done
 
 mkdir -m 700 "$work/runtime" "$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
-# A first start: the game's remembered choices are the run's own.
+# The game starts with its settings' defaults, and keeps none.
 export XDG_CONFIG_HOME="$work/config"
 dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
 await_file "$work/bus" || {
