@@ -70,7 +70,7 @@ std::optional<TKnownEngine> FoundStockfish() {
 TOpponentMenu::TOpponentMenu(QMenu* menu, TMainWindow& client)
     : QObject(menu), FMenu(menu), FClient(client), FGroup(new QActionGroup(this)) {
   FAddEngineDialog.Title = "Add a UCI engine";
-  if (const std::optional<TKnownEngine> stockfish = FoundStockfish()) FFoundEngines.push_back(*stockfish);
+  connect(FMenu, &QMenu::aboutToShow, this, &TOpponentMenu::FindEngines);
   QSettings settings;
   const int added = settings.beginReadArray(kAddedKey);
   for (int i = 0; i < added; ++i) {
@@ -80,8 +80,18 @@ TOpponentMenu::TOpponentMenu(QMenu* menu, TMainWindow& client)
   settings.endArray();
   Build();
   const QString chosen = settings.value(kChosenKey).toString();
+  if (chosen.startsWith("engine ")) FindEngines();
   const auto remembered = std::ranges::find(FChoices, chosen, &TOpponentChoice::Key);
   if (remembered != FChoices.end()) FClient.SetOpponent(*remembered);
+  ShowChosen();
+}
+
+void TOpponentMenu::FindEngines() {
+  if (FEnginesFound) return;
+  FEnginesFound = true;
+  if (const std::optional<TKnownEngine> stockfish = FoundStockfish()) FFoundEngines.push_back(*stockfish);
+  if (FFoundEngines.empty()) return;
+  Build();
   ShowChosen();
 }
 

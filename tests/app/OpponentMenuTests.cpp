@@ -61,7 +61,11 @@ QAction* ItemStartingWith(const TOpponentMenu& menu, const QString& text) {
 }
 
 struct OpponentGame : FramedGame {
-  TOpponentMenu& Menu() { return *frame->FOpponentMenu; }
+  // As the player sees it once opened.
+  TOpponentMenu& Menu() {
+    frame->FOpponentMenu->FindEngines();
+    return *frame->FOpponentMenu;
+  }
   std::string Opponent() { return frame->FLevelField->text().toStdString(); }
   std::string Pgn() {
     frame->FCopyGameAsPgnAction->trigger();
