@@ -3,6 +3,7 @@
 // dies, stalls or plays an illegal move; requests cancelled by the game's
 // commands; the choice and the added engines remembered between runs.
 
+#include "FakeEngine.h"
 #include "FramedGame.h"
 #include "app/BeginnerOpponent.h"
 #include "app/EngineDiscovery.h"
@@ -16,24 +17,11 @@
 #include <QLabel>
 #include <QMenu>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <random>
 #include <set>
 
 namespace {
-
-// The children of this process, zombies included: a child that was not
-// reaped is still listed.
-std::set<int> ChildProcesses() {
-  std::set<int> children;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream list(task.path() / "children");
-    for (int pid; list >> pid;) children.insert(pid);
-  }
-  return children;
-}
 
 // An executable that runs the fake engine in one mode: a program the player
 // could pick.
@@ -41,8 +29,8 @@ QString FakeEngine(const QTemporaryDir& dir, const std::string& mode) {
   const QString path = dir.filePath(QString::fromStdString("fake-" + mode));
   QFile script(path);
   EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(QByteArray::fromStdString(
-      "#!/bin/sh\nexec python3 " TAVRENCHI_SOURCE_DIR "/tests/app/fake_uci_engine.py " + mode + "\n"));
+  script.write(
+      QByteArray::fromStdString("#!/bin/sh\nexec python3 " + kFakeEngine.toStdString() + " " + mode + "\n"));
   script.close();
   script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
   return path;

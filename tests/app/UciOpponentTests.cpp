@@ -2,6 +2,7 @@
 // loop: Debian's stockfish at its lowest strength, and a fake engine that
 // dies, stalls, writes garbage or plays an illegal move.
 
+#include "FakeEngine.h"
 #include "app/EngineDiscovery.h"
 #include "app/UciOpponent.h"
 #include "support/EventLoop.h"
@@ -12,27 +13,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
-
-const QString kFakeEngine = QStringLiteral(TAVRENCHI_SOURCE_DIR "/tests/app/fake_uci_engine.py");
-
-// The children of this process, zombies included: a child that was not
-// reaped is still listed.
-std::set<int> ChildProcesses() {
-  std::set<int> children;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-    std::ifstream list(task.path() / "children");
-    for (int pid; list >> pid;) children.insert(pid);
-  }
-  return children;
-}
 
 // What an opponent reports.
 struct TReports {
