@@ -11,6 +11,7 @@ end, each from a position pasted with Ctrl+V. Last it chooses a beginner
 through the Opponent menu and hears its reply.
 """
 
+import ctypes
 import os
 import re
 import signal
@@ -23,9 +24,10 @@ from gi.repository import GLib
 
 START = ["rnbqkbnr", "pppppppp", "", "", "", "", "PPPPPPPP", "RNBQKBNR"]
 KINDS = {"p": "pawn", "n": "knight", "b": "bishop", "r": "rook", "q": "queen", "k": "king"}
+# Keys by their X keysyms, for typed text and commands.
 KEYS = {"Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20, "plus": 0x2B,
         "minus": 0x2D, "Return": 0xFF0D}
-KEYS.update({character: ord(character) for character in "abcdefgh12345678"})
+SHIFT, CONTROL = 0xFFE1, 0xFFE3
 
 
 class Failure(Exception):
@@ -93,28 +95,57 @@ def focused_cells(board):
     return [cell.name for cell in cells if cell.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
-def press(key):
-    pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+class Keyboard:
+    """Keys struck as a hand does on a real keyboard: by their key codes, a
+    Shift or Control held down around the key. (AT-SPI's strokes by keysym
+    lock and unlock the modifiers from a state it learns late, which under
+    load leaves Shift locked or drops Control.)"""
+
+    def __init__(self):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XkbKeycodeToKeysym.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.c_int]
+        self.x.XkbKeycodeToKeysym.restype = ctypes.c_ulong
+        self.display = self.x.XOpenDisplay(None)
+        if not self.display:
+            raise Failure("no connection to the X display for the keyboard")
+
+    def code(self, keysym):
+        code = self.x.XKeysymToKeycode(self.display, keysym)
+        if code == 0:
+            raise Failure(f"no key types the keysym {keysym:#x}")
+        return code
+
+    def strike(self, keysym, held=()):
+        """One key, with the modifiers held and Shift where the keysym needs it."""
+        code = self.code(keysym)
+        if self.x.XkbKeycodeToKeysym(self.display, code, 0, 0) != keysym:
+            held = (SHIFT, *held)
+        for modifier in held:
+            pyatspi.Registry.generateKeyboardEvent(self.code(modifier), None, pyatspi.KEY_PRESS)
+        pyatspi.Registry.generateKeyboardEvent(code, None, pyatspi.KEY_PRESSRELEASE)
+        for modifier in reversed(held):
+            pyatspi.Registry.generateKeyboardEvent(self.code(modifier), None, pyatspi.KEY_RELEASE)
 
 
-# Keys by their X keysyms, for typed text and commands.
-KEYSYMS = {"Return": 0xFF0D}
-CONTROL_MASK = 1 << 2
+KEYBOARD = None
+
+
+def press(key, held=()):
+    """A named key, or a character."""
+    KEYBOARD.strike(KEYS[key] if key in KEYS else ord(key), held)
 
 
 def type_keys(*keys):
     """Named keys, or text typed a character at a time."""
     for key in keys:
-        for keysym in [KEYSYMS[key]] if key in KEYSYMS else [ord(char) for char in key]:
-            pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        for name in [key] if key in KEYS else key:
+            press(name)
 
 
 def press_control(letter):
-    pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_LOCKMODIFIERS)
-    try:
-        type_keys(letter)
-    finally:
-        pyatspi.Registry.generateKeyboardEvent(CONTROL_MASK, None, pyatspi.KEY_UNLOCKMODIFIERS)
+    press(letter, held=(CONTROL,))
 
 
 class Announcements:
@@ -206,9 +237,21 @@ def activate_again(application):
     wait_for("the window active again", lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), limit=10)
 
 
+def put_on_clipboard(text):
+    """xclip returns before its server owns the selection: waits until the
+    clipboard gives the text back."""
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+
+    def holds_text():
+        read = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, check=False)
+        return read.stdout.decode() == text
+
+    wait_for("the clipboard to hold the text", holds_text, limit=10)
+
+
 def paste(application, heard, text):
     """Ctrl+V with text on the clipboard, over the game in progress."""
-    subprocess.run(["xclip", "-selection", "clipboard"], input=text.encode(), check=True)
+    put_on_clipboard(text)
     start = len(heard.texts())
     press_control("v")
     answer_box(application, "Do you really want to replace the game in progress?")
@@ -298,7 +341,7 @@ def hear_game_end(application, frame, heard):
     print("heard: White queen h1 to h8, mate / Checkmate: White wins")
 
 
-def run(process):
+def run(process, heard):
     events = []
 
     def record(event):
@@ -308,7 +351,6 @@ def run(process):
             events.append((event.type, None, None))
 
     pyatspi.Registry.registerEventListener(record, "object:property-change:accessible-name", "focus:")
-    heard = Announcements()
 
     def game_running():
         if process.poll() is not None:
@@ -413,6 +455,48 @@ def beginner_replies(application, frame, heard):
     print("the beginner was chosen through the menu and replied:", reply)
 
 
+def typed_move_field():
+    """What the status bar's typed-move field shows, for a failure's report."""
+    application = find_application("tavrenchi")
+    field = None
+    if application is not None:
+        frame = application.getChildAtIndex(0)
+        field = find_described(frame, "label", "Typed move")
+    return repr(field.name) if field is not None else "not found"
+
+
+def open_boxes():
+    """The texts of the game's message boxes on screen, for a failure's report."""
+    application = find_application("tavrenchi")
+    texts = []
+    for index in range(application.childCount if application is not None else 0):
+        window = application.getChildAtIndex(index)
+        if window is not None and window.getRoleName() in ("dialog", "alert"):
+            texts += [label.name for label in labels(window)]
+    return texts
+
+
+def labels(root):
+    found = []
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child.getRoleName() == "label":
+            found.append(child)
+        found += labels(child)
+    return found
+
+
+def find_described(root, role_name, description):
+    for index in range(root.childCount):
+        child = root.getChildAtIndex(index)
+        if child.getRoleName() == role_name and child.description == description:
+            return child
+        found = find_described(child, role_name, description)
+        if found is not None:
+            return found
+    return None
+
+
 def out_of_time(*_):
     raise Failure("out of time")
 
@@ -421,11 +505,17 @@ def main():
     game = sys.argv[1]
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(150)
+    global KEYBOARD
+    KEYBOARD = Keyboard()
     process = subprocess.Popen([game], env=os.environ)
+    heard = Announcements()
     try:
-        run(process)
+        run(process, heard)
     except Failure as failure:
         print("FAILED:", failure)
+        print("last heard:", " / ".join(heard.texts()[-4:]))
+        print("the typed-move field:", typed_move_field())
+        print("boxes open:", open_boxes())
         return 1
     finally:
         process.terminate()
