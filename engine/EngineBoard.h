@@ -46,6 +46,8 @@ class TEngineBoard {
   // Move generation: appends the moves of the side to move at the current ply.
   void GenerateMoves();
   void GenerateCaptures();  // captures, en-passant captures and promotion pushes
+  // The moves that CanAnswer lets through, in the order of GenerateMoves.
+  void GenerateCheckAnswers(engine::Bitboard answers);
   std::span<engine::TMoveEntry> PlyMoves() {
     return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
   }
@@ -75,14 +77,15 @@ class TEngineBoard {
   std::optional<std::uint64_t> Perft(int depth);
 
  private:
-  enum class TGeneration { AllMoves, Captures };
+  enum class TGeneration { AllMoves, Captures, CheckAnswers };
   template <TGeneration What>
-  void Generate();
+  void Generate(engine::Bitboard reach);
   template <TGeneration What>
-  void GeneratePawnMoves(int square);
+  void GeneratePawnMoves(int square, engine::Bitboard reach);
   engine::Bitboard PawnsWithCaptures() const;
   void GenerateSteps(int square, engine::Bitboard targets);
-  void GenerateSlides(int square);
+  template <TGeneration What>
+  void GenerateSlides(int square, engine::Bitboard reach);
   void GenerateSlideCaptures(int square);
   void GenerateCastling();
   void GenerateEnPassant();

@@ -12,14 +12,18 @@ constexpr int CaptureScore = 1000000;
 }  // namespace
 
 // Pseudo-legal moves: MakeMove refuses those that leave the own king attacked.
-void TEngineBoard::GenerateMoves() { Generate<TGeneration::AllMoves>(); }
+void TEngineBoard::GenerateMoves() { Generate<TGeneration::AllMoves>(~Bitboard{0}); }
 
-void TEngineBoard::GenerateCaptures() { Generate<TGeneration::Captures>(); }
+void TEngineBoard::GenerateCaptures() { Generate<TGeneration::Captures>(~Bitboard{0}); }
 
-// Both generations visit the pieces in square order; captures leave out quiet
-// moves, double steps and castling, but keep promotion pushes.
+void TEngineBoard::GenerateCheckAnswers(Bitboard answers) { Generate<TGeneration::CheckAnswers>(answers); }
+
+// All generations visit the pieces in square order, so that each list is the
+// whole list with moves left out. Captures leave out quiet moves, double steps
+// and castling, but keep promotion pushes; answers to a check leave out the
+// moves of other pieces than kings that do not reach `reach`, en passant aside.
 template <TEngineBoard::TGeneration What>
-void TEngineBoard::Generate() {
+void TEngineBoard::Generate(Bitboard reach) {
   constexpr bool capturesOnly = What == TGeneration::Captures;
   FMoveEnd = FMoves + FMoveFirst[FPly];
   const Bitboard targets = capturesOnly ? FSideBits[FXSide] : ~FSideBits[FSide];
@@ -28,10 +32,10 @@ void TEngineBoard::Generate() {
     const int square = std::countr_zero(own);
     switch (FPiece[square]) {
       case Pawn:
-        GeneratePawnMoves<What>(square);
+        GeneratePawnMoves<What>(square, reach);
         break;
       case Knight:
-        GenerateSteps(square, KnightTargets[square] & targets);
+        GenerateSteps(square, KnightTargets[square] & targets & reach);
         break;
       case King:
         GenerateSteps(square, KingTargets[square] & targets);
@@ -39,8 +43,8 @@ void TEngineBoard::Generate() {
       default:
         if constexpr (capturesOnly)
           GenerateSlideCaptures(square);
-        else
-          GenerateSlides(square);
+        else if (What == TGeneration::AllMoves || ((BishopRays[square] | RookRays[square]) & reach))
+          GenerateSlides<What>(square, reach);
     }
   }
   if constexpr (!capturesOnly) GenerateCastling();
@@ -65,26 +69,29 @@ Bitboard TEngineBoard::PawnsWithCaptures() const {
 // A pawn on its last rank has nowhere to go and is left alone; one on its first
 // rank steps one square at a time, as the board's rules allow.
 template <TEngineBoard::TGeneration What>
-void TEngineBoard::GeneratePawnMoves(int square) {
+void TEngineBoard::GeneratePawnMoves(int square, Bitboard reach) {
   constexpr bool capturesOnly = What == TGeneration::Captures;
+  const auto add = [&](int to, int flags) {
+    if (What != TGeneration::CheckAnswers || (reach & SquareBit(to))) AddMove(square, to, flags);
+  };
   const int file = FileOf(square);
   if (FSide == White) {
     if (square < 8) return;
-    if (file != 0 && FColor[square - 9] == Black) AddMove(square, square - 9, mfPawn | mfCapture);
-    if (file != 7 && FColor[square - 7] == Black) AddMove(square, square - 7, mfPawn | mfCapture);
+    if (file != 0 && FColor[square - 9] == Black) add(square - 9, mfPawn | mfCapture);
+    if (file != 7 && FColor[square - 7] == Black) add(square - 7, mfPawn | mfCapture);
     if (FColor[square - 8] == Empty) {
-      if (!capturesOnly || square < 16) AddMove(square, square - 8, mfPawn);
+      if (!capturesOnly || square < 16) add(square - 8, mfPawn);
       if (!capturesOnly && RowOf(square) == 6 && FColor[square - 16] == Empty)
-        AddMove(square, square - 16, mfPawn | mfDoubleStep);
+        add(square - 16, mfPawn | mfDoubleStep);
     }
   } else {
     if (square >= 56) return;
-    if (file != 0 && FColor[square + 7] == White) AddMove(square, square + 7, mfPawn | mfCapture);
-    if (file != 7 && FColor[square + 9] == White) AddMove(square, square + 9, mfPawn | mfCapture);
+    if (file != 0 && FColor[square + 7] == White) add(square + 7, mfPawn | mfCapture);
+    if (file != 7 && FColor[square + 9] == White) add(square + 9, mfPawn | mfCapture);
     if (FColor[square + 8] == Empty) {
-      if (!capturesOnly || square >= 48) AddMove(square, square + 8, mfPawn);
+      if (!capturesOnly || square >= 48) add(square + 8, mfPawn);
       if (!capturesOnly && RowOf(square) == 1 && FColor[square + 16] == Empty)
-        AddMove(square, square + 16, mfPawn | mfDoubleStep);
+        add(square + 16, mfPawn | mfDoubleStep);
     }
   }
 }
@@ -98,17 +105,21 @@ void TEngineBoard::GenerateSteps(int square, Bitboard targets) {
   }
 }
 
-void TEngineBoard::GenerateSlides(int square) {
+template <TEngineBoard::TGeneration What>
+void TEngineBoard::GenerateSlides(int square, Bitboard reach) {
+  const auto add = [&](int to, int flags) {
+    if (What != TGeneration::CheckAnswers || (reach & SquareBit(to))) AddMove(square, to, flags);
+  };
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
     int next;
     for (int cell = FrameIndex[square] + offset; (next = BoardFrame[cell]) != NoSquare; cell += offset) {
       if (FColor[next] != Empty) {
-        if (FColor[next] == FXSide) AddMove(square, next, mfCapture);
+        if (FColor[next] == FXSide) add(next, mfCapture);
         break;
       }
-      AddMove(square, next, 0);
+      add(next, 0);
     }
   }
 }

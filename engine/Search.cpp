@@ -1,7 +1,8 @@
 #include "engine/Searcher.h"
 
+#include "engine/MoveOrder.h"
+
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 
@@ -54,7 +55,7 @@ int TSearcher::Search(int alpha, int beta, int depth) {
   const std::span<TMoveEntry> moves = board.PlyMoves();
   bool legal = false;
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    PickNextMove(moves, i);
+    SelectNextMove(moves, i);
     const TEngineMove move = moves[i].Move;
     if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
@@ -73,9 +74,9 @@ int TSearcher::Search(int alpha, int beta, int depth) {
   return alpha;
 }
 
-// Captures and promotions until the position is quiet; every move when in
-// check, so that mates at the horizon are seen. A stop is honoured as in Search:
-// on a crowded board one quiescence search alone can take minutes.
+// Captures and promotions until the position is quiet; every answer to a
+// check, so that mates at the horizon are seen. A stop is honoured as in
+// Search: on a crowded board one quiescence search alone can take minutes.
 int TSearcher::Quiesce(int alpha, int beta) {
   if (Stopped()) return 0;
   CountNode();
@@ -83,25 +84,49 @@ int TSearcher::Quiesce(int alpha, int beta) {
   const int ply = board.Ply();
   FPVLength[ply] = ply;
   if (!board.RoomToGenerate()) return Evaluate();
+  if (board.InCheck(board.Side())) return QuiesceInCheck(alpha, beta);
 
-  const bool inCheck = board.InCheck(board.Side());
-  const Bitboard answers = inCheck ? board.CheckAnswers() : ~Bitboard{0};
-  if (inCheck) {
-    board.GenerateMoves();
-  } else {
-    const int standPat = Evaluate();
-    if (standPat >= beta) return beta;
-    if (standPat > alpha) alpha = standPat;
-    board.GenerateCaptures();
-  }
+  const int standPat = Evaluate();
+  if (standPat >= beta) return beta;
+  if (standPat > alpha) alpha = standPat;
+  board.GenerateCaptures();
   if (FFollowPV) MarkPVMove();
 
   const std::span<TMoveEntry> moves = board.PlyMoves();
-  bool legal = false;
   for (std::size_t i = 0; i < moves.size(); ++i) {
-    PickNextMove(moves, i);
+    SelectNextMove(moves, i);
     const TEngineMove move = moves[i].Move;
-    if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
+    if (!board.MakeMove(move)) continue;
+    const int score = -Quiesce(-beta, -alpha);
+    board.UnmakeMove();
+    if (Stopped()) return 0;
+    if (score > alpha) {
+      if (score >= beta) return beta;
+      alpha = score;
+      UpdatePV(move);
+    }
+  }
+  return alpha;
+}
+
+// No stand pat: the side in check must answer it, or is mated. Only the
+// answers are generated, but for the principal variation, whose move must be
+// found among all the moves.
+int TSearcher::QuiesceInCheck(int alpha, int beta) {
+  TEngineBoard& board = FEngineBoard;
+  const Bitboard answers = board.CheckAnswers();
+  const bool wholeList = FFollowPV;
+  if (wholeList) {
+    board.GenerateMoves();
+    MarkPVMove();
+  } else {
+    board.GenerateCheckAnswers(answers);
+  }
+
+  TCheckAnswers order(board, answers, wholeList);
+  bool legal = false;
+  for (TEngineMove move; order.Next(move);) {
+    if (!board.MakeMove(move)) continue;
     legal = true;
     const int score = -Quiesce(-beta, -alpha);
     board.UnmakeMove();
@@ -112,8 +137,7 @@ int TSearcher::Quiesce(int alpha, int beta) {
       UpdatePV(move);
     }
   }
-  if (inCheck && !legal) return -MateScore + ply;
-  return alpha;
+  return legal ? alpha : -MateScore + board.Ply();
 }
 
 // Puts the move that continues the previous principal variation first.
@@ -127,30 +151,6 @@ void TSearcher::MarkPVMove() {
       return;
     }
   }
-}
-
-// Selection instead of sorting: after a cutoff the rest is never ordered. The
-// earliest of equal scores comes first. Nothing after the moves picked so far
-// scores above the last of them, so a move that equals it is picked at once.
-// Long ranges find the highest score with four independent running maxima
-// first, then its first position.
-void TSearcher::PickNextMove(std::span<TMoveEntry> moves, std::size_t index) {
-  const std::size_t last = moves.size();
-  std::size_t best = index;
-  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
-  if (last - index <= 8) {
-    for (std::size_t i = index + 1; i < last; ++i)
-      if (moves[i].Score > moves[best].Score) best = i;
-  } else {
-    int top[4] = {moves[index].Score, moves[index].Score, moves[index].Score, moves[index].Score};
-    std::size_t i = index + 1;
-    for (; i + 4 <= last; i += 4)
-      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], moves[i + lane].Score);
-    for (; i < last; ++i) top[0] = std::max(top[0], moves[i].Score);
-    const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
-    while (moves[best].Score != highest) ++best;
-  }
-  std::swap(moves[index], moves[best]);
 }
 
 void TSearcher::UpdatePV(TEngineMove move) {

@@ -60,8 +60,8 @@ class TSearcher {
   int Quiesce(int alpha, int beta);
 
  private:
+  int QuiesceInCheck(int alpha, int beta);
   void MarkPVMove();
-  void PickNextMove(std::span<TMoveEntry> moves, std::size_t index);
   void UpdatePV(TEngineMove move);
   bool Stopped() const { return FCancel.load(std::memory_order_relaxed); }
   void CountNode() {

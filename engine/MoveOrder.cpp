@@ -1,0 +1,133 @@
+#include "engine/MoveOrder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <utility>
+
+namespace engine {
+
+// Nothing after the moves picked so far scores above the last of them, so a
+// move that equals it is picked at once. Long ranges find the highest score
+// with four independent running maxima first, then its first place.
+void SelectNextMove(std::span<TMoveEntry> moves, std::size_t index) {
+  const std::size_t last = moves.size();
+  std::size_t best = index;
+  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
+  if (last - index <= 8) {
+    for (std::size_t i = index + 1; i < last; ++i)
+      if (moves[i].Score > moves[best].Score) best = i;
+  } else {
+    int top[4] = {moves[index].Score, moves[index].Score, moves[index].Score, moves[index].Score};
+    std::size_t i = index + 1;
+    for (; i + 4 <= last; i += 4)
+      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], moves[i + lane].Score);
+    for (; i < last; ++i) top[0] = std::max(top[0], moves[i].Score);
+    const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
+    while (moves[best].Score != highest) ++best;
+  }
+  std::swap(moves[index], moves[best]);
+}
+
+TCheckAnswers::TCheckAnswers(TEngineBoard& board, Bitboard answers, bool wholeList)
+    : FBoard(board),
+      FAnswers(answers),
+      FKings(board.Pieces(board.Side(), King)),
+      FMoves(board.PlyMoves()),
+      FWholeList(wholeList) {
+  if (!Gather(INT32_MAX)) StartSelecting(INT32_MAX);
+}
+
+bool TCheckAnswers::Next(TEngineMove& move) { return FSelecting ? Select(move) : TakePlainly(move); }
+
+// The answers scoring at most atMost, in list order; false when there are
+// more than MaxPlainAnswers.
+bool TCheckAnswers::Gather(int atMost) {
+  FPlainCount = 0;
+  for (std::size_t place = 0; place < FMoves.size(); ++place) {
+    const TMoveEntry& entry = FMoves[place];
+    if (entry.Score > atMost || !IsAnswer(entry.Move)) continue;
+    if (FPlainCount == MaxPlainAnswers) return false;
+    FPlain[FPlainCount++] = {entry.Move, entry.Score, std::int32_t(place)};
+  }
+  return true;
+}
+
+// Into the ply's list, for the places of the answers not given yet. Nothing
+// has changed the scores since the answers were generated: the history
+// counters change in Search alone.
+void TCheckAnswers::GenerateWholeList(int atMost) {
+  FBoard.GenerateMoves();
+  FMoves = FBoard.PlyMoves();
+  FWholeList = true;
+  if (!Gather(atMost)) StartSelecting(atMost);
+}
+
+// The highest score first, the earliest of ties, as long as the tie is plain.
+bool TCheckAnswers::TakePlainly(TEngineMove& move) {
+  if (FPlainCount == 0) return false;
+  std::size_t best = 0;
+  bool tie = false;
+  for (std::size_t i = 1; i < FPlainCount; ++i) {
+    if (FPlain[i].Score > FPlain[best].Score) {
+      best = i;
+      tie = false;
+    } else if (FPlain[i].Score == FPlain[best].Score) {
+      tie = true;
+    }
+  }
+  const TAnswer answer = FPlain[best];
+  if (tie && answer.Score != FTieChecked) {
+    if (!FWholeList) {
+      GenerateWholeList(answer.Score);
+      return Next(move);
+    }
+    if (!PlainTie(answer.Score, answer.Place)) {
+      StartSelecting(answer.Score);
+      return Select(move);
+    }
+    FTieChecked = answer.Score;
+  }
+  std::copy(FPlain + best + 1, FPlain + FPlainCount, FPlain + best);
+  --FPlainCount;
+  move = answer.Move;
+  return true;
+}
+
+// Selection picks every score in turn, higher first. Before a score's turn,
+// the first K picks are the K moves that outscore it, and a pick only moves
+// the move standing at the pick's own place (below K). So moves of that score
+// standing at K or beyond keep their places until their turn, and are then
+// picked by place. True when the tie of answers at this score, the first of
+// them at this place, is of such moves.
+bool TCheckAnswers::PlainTie(int score, int place) const {
+  const auto outscoring = std::count_if(FMoves.begin(), FMoves.end(),
+                                        [score](const TMoveEntry& entry) { return entry.Score > score; });
+  return place >= outscoring;
+}
+
+// Selection over the whole list from its start; the answers above atMost
+// were given already.
+void TCheckAnswers::StartSelecting(int atMost) {
+  if (!FWholeList) {
+    FBoard.GenerateMoves();
+    FMoves = FBoard.PlyMoves();
+    FWholeList = true;
+  }
+  FSelecting = true;
+  FSelectAtMost = atMost;
+}
+
+bool TCheckAnswers::Select(TEngineMove& move) {
+  while (FSelected < FMoves.size()) {
+    SelectNextMove(FMoves, FSelected);
+    const TMoveEntry& entry = FMoves[FSelected++];
+    if (entry.Score <= FSelectAtMost && IsAnswer(entry.Move)) {
+      move = entry.Move;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace engine
