@@ -7,26 +7,18 @@
 
 namespace engine {
 
-// Nothing after the moves picked so far scores above the last of them, so a
-// move that equals it is picked at once. Long ranges find the highest score
-// with four independent running maxima first, then its first place.
-void SelectNextMove(std::span<TMoveEntry> moves, std::size_t index) {
+// Four independent running maxima first, then the first place of the highest.
+std::size_t HighestOfMany(std::span<const TMoveEntry> moves, std::size_t index) {
   const std::size_t last = moves.size();
+  int top[4] = {moves[index].Score, moves[index].Score, moves[index].Score, moves[index].Score};
+  std::size_t i = index + 1;
+  for (; i + 4 <= last; i += 4)
+    for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], moves[i + lane].Score);
+  for (; i < last; ++i) top[0] = std::max(top[0], moves[i].Score);
+  const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
   std::size_t best = index;
-  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
-  if (last - index <= 8) {
-    for (std::size_t i = index + 1; i < last; ++i)
-      if (moves[i].Score > moves[best].Score) best = i;
-  } else {
-    int top[4] = {moves[index].Score, moves[index].Score, moves[index].Score, moves[index].Score};
-    std::size_t i = index + 1;
-    for (; i + 4 <= last; i += 4)
-      for (int lane = 0; lane < 4; ++lane) top[lane] = std::max(top[lane], moves[i + lane].Score);
-    for (; i < last; ++i) top[0] = std::max(top[0], moves[i].Score);
-    const int highest = std::max(std::max(top[0], top[1]), std::max(top[2], top[3]));
-    while (moves[best].Score != highest) ++best;
-  }
-  std::swap(moves[index], moves[best]);
+  while (moves[best].Score != highest) ++best;
+  return best;
 }
 
 TCheckAnswers::TCheckAnswers(TEngineBoard& board, Bitboard answers, bool wholeList)
@@ -43,13 +35,14 @@ bool TCheckAnswers::Next(TEngineMove& move) { return FSelecting ? Select(move) :
 // The answers scoring at most atMost, in list order; false when there are
 // more than MaxPlainAnswers.
 bool TCheckAnswers::Gather(int atMost) {
-  FPlainCount = 0;
+  std::size_t count = 0;  // a local, not reloaded after every store
   for (std::size_t place = 0; place < FMoves.size(); ++place) {
-    const TMoveEntry& entry = FMoves[place];
+    const TMoveEntry entry = FMoves[place];
     if (entry.Score > atMost || !IsAnswer(entry.Move)) continue;
-    if (FPlainCount == MaxPlainAnswers) return false;
-    FPlain[FPlainCount++] = {entry.Move, entry.Score, std::int32_t(place)};
+    if (count == MaxPlainAnswers) return false;
+    FPlain[count++] = {entry.Move, entry.Score, std::int32_t(place)};
   }
+  FPlainCount = count;
   return true;
 }
 

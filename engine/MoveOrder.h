@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -15,8 +16,23 @@ namespace engine {
 // every pick swaps the move that stood at its place down the list, so equal
 // scores can change places. Node counts depend on this order exactly.
 
+// The first place of the highest score from index on, for long ranges.
+std::size_t HighestOfMany(std::span<const TMoveEntry> moves, std::size_t index);
+
 // Brings the move to try next to moves[index]; the moves before it are tried.
-void SelectNextMove(std::span<TMoveEntry> moves, std::size_t index);
+// Nothing after them scores above the last of them, so a move that equals it
+// is picked at once. Short ranges, the most, are scanned here.
+inline void SelectNextMove(std::span<TMoveEntry> moves, std::size_t index) {
+  if (index > 0 && moves[index].Score == moves[index - 1].Score) return;
+  std::size_t best = index;
+  if (moves.size() - index <= 8) {
+    for (std::size_t i = index + 1; i < moves.size(); ++i)
+      if (moves[i].Score > moves[best].Score) best = i;
+  } else {
+    best = HighestOfMany(moves, index);
+  }
+  std::swap(moves[index], moves[best]);
+}
 
 // The answers to a check, in the order in which selecting over all the moves
 // of the node reaches them. Mostly that order is plain (by score, ties by
