@@ -90,6 +90,11 @@ class TEngineBoard {
   void GenerateCastling();
   void GenerateEnPassant();
   void AddMove(int from, int to, int flags);
+  // AddMove, but for answers to a check only onto the squares `reach` holds.
+  template <TGeneration What>
+  void AddReaching(int from, int to, int flags, engine::Bitboard reach) {
+    if (What != TGeneration::CheckAnswers || (reach & engine::SquareBit(to))) AddMove(from, to, flags);
+  }
   void AddPromotions(int from, int to, int flags);
   bool CastlingAllowedNow(int to) const;
   engine::Bitboard Attackers(int square, int side) const;

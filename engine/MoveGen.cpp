@@ -71,9 +71,7 @@ Bitboard TEngineBoard::PawnsWithCaptures() const {
 template <TEngineBoard::TGeneration What>
 void TEngineBoard::GeneratePawnMoves(int square, Bitboard reach) {
   constexpr bool capturesOnly = What == TGeneration::Captures;
-  const auto add = [&](int to, int flags) {
-    if (What != TGeneration::CheckAnswers || (reach & SquareBit(to))) AddMove(square, to, flags);
-  };
+  const auto add = [&](int to, int flags) { AddReaching<What>(square, to, flags, reach); };
   const int file = FileOf(square);
   if (FSide == White) {
     if (square < 8) return;
@@ -107,9 +105,7 @@ void TEngineBoard::GenerateSteps(int square, Bitboard targets) {
 
 template <TEngineBoard::TGeneration What>
 void TEngineBoard::GenerateSlides(int square, Bitboard reach) {
-  const auto add = [&](int to, int flags) {
-    if (What != TGeneration::CheckAnswers || (reach & SquareBit(to))) AddMove(square, to, flags);
-  };
+  const auto add = [&](int to, int flags) { AddReaching<What>(square, to, flags, reach); };
   const int piece = FPiece[square];
   for (int d = 0; d < DirectionCount[piece]; ++d) {
     const int offset = Directions[piece][d];
