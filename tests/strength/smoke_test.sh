@@ -28,7 +28,10 @@ grep -Eqx '\| 0 \| [<>]? ?[0-9]+( ± [0-9]+)? \| 2 \|' "$out/report" || fail "no
 pgn=$out/games/games.pgn
 [[ $(grep -Ec '^\[Result "(1-0|0-1|1/2-1/2)"\]$' "$pgn") -eq 2 ]] || fail "not 2 finished games in $pgn"
 [[ $(grep -c '^\[Termination "normal"\]$' "$pgn") -eq 2 ]] || fail "a game did not end by the rules"
-grep -v '^\[' "$pgn" | grep -Eq '[a-h][1-8][a-h][1-8]' && fail "moves not in standard notation"
-grep -v '^\[' "$pgn" | grep -Eq '(^| )[1-9][0-9]*\. ([NBRQK][a-h]?[1-8]?x?[a-h][1-8]|[a-h]x?[a-h]?[1-8]|O-O)' ||
+# The movetext in a file of its own: grep -q in a pipe ends early, and under
+# pipefail the writer's broken pipe would read as no match.
+grep -v '^\[' "$pgn" >"$out/movetext"
+grep -Eq '[a-h][1-8][a-h][1-8]' "$out/movetext" && fail "moves not in standard notation"
+grep -Eq '(^| )[1-9][0-9]*\. ([NBRQK][a-h]?[1-8]?x?[a-h][1-8]|[a-h]x?[a-h]?[1-8]|O-O)' "$out/movetext" ||
   fail "no moves in $pgn"
 echo "PASSED"
