@@ -514,8 +514,11 @@ def main():
     except Failure as failure:
         print("FAILED:", failure)
         print("last heard:", " / ".join(heard.texts()[-4:]))
-        print("the typed-move field:", typed_move_field())
-        print("boxes open:", open_boxes())
+        try:
+            print("the typed-move field:", typed_move_field())
+            print("boxes open:", open_boxes())
+        except GLib.Error as error:  # the game may be gone
+            print("the window could not be read:", error)
         return 1
     finally:
         process.terminate()
