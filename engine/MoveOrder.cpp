@@ -49,11 +49,16 @@ bool TCheckAnswers::Gather(int atMost) {
 // Into the ply's list, for the places of the answers not given yet. Nothing
 // has changed the scores since the answers were generated: the history
 // counters change in Search alone.
-void TCheckAnswers::GenerateWholeList(int atMost) {
+void TCheckAnswers::GatherFromWholeList(int atMost) {
+  UseWholeList();
+  if (!Gather(atMost)) StartSelecting(atMost);
+}
+
+void TCheckAnswers::UseWholeList() {
+  if (FWholeList) return;
   FBoard.GenerateMoves();
   FMoves = FBoard.PlyMoves();
   FWholeList = true;
-  if (!Gather(atMost)) StartSelecting(atMost);
 }
 
 // The highest score first, the earliest of ties, as long as the tie is plain.
@@ -72,7 +77,7 @@ bool TCheckAnswers::TakePlainly(TEngineMove& move) {
   const TAnswer answer = FPlain[best];
   if (tie && answer.Score != FTieChecked) {
     if (!FWholeList) {
-      GenerateWholeList(answer.Score);
+      GatherFromWholeList(answer.Score);
       return Next(move);
     }
     if (!PlainTie(answer.Score, answer.Place)) {
@@ -102,11 +107,7 @@ bool TCheckAnswers::PlainTie(int score, int place) const {
 // Selection over the whole list from its start; the answers above atMost
 // were given already.
 void TCheckAnswers::StartSelecting(int atMost) {
-  if (!FWholeList) {
-    FBoard.GenerateMoves();
-    FMoves = FBoard.PlyMoves();
-    FWholeList = true;
-  }
+  UseWholeList();
   FSelecting = true;
   FSelectAtMost = atMost;
 }

@@ -58,7 +58,8 @@ class TCheckAnswers {
     return ((FAnswers >> move.To) & 1) | ((FKings >> move.From) & 1) | (move.Flags & mfEnPassant);
   }
   bool Gather(int atMost);
-  void GenerateWholeList(int atMost);
+  void GatherFromWholeList(int atMost);
+  void UseWholeList();
   bool TakePlainly(TEngineMove& move);
   bool PlainTie(int score, int place) const;
   bool Select(TEngineMove& move);
