@@ -46,14 +46,15 @@ bool TCheckAnswers::Gather(int atMost) {
   return true;
 }
 
-// Into the ply's list, for the places of the answers not given yet. Nothing
-// has changed the scores since the answers were generated: the history
-// counters change in Search alone.
+// The answers not given yet, with their places in the whole list. Nothing has
+// changed the scores since the answers were generated: the history counters
+// change in Search alone.
 void TCheckAnswers::GatherFromWholeList(int atMost) {
   UseWholeList();
   if (!Gather(atMost)) StartSelecting(atMost);
 }
 
+// Generates the whole list into the ply's list, once.
 void TCheckAnswers::UseWholeList() {
   if (FWholeList) return;
   FBoard.GenerateMoves();
