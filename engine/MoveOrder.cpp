@@ -1,7 +1,6 @@
 #include "engine/MoveOrder.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 
@@ -22,11 +21,7 @@ std::size_t HighestOfMany(std::span<const TMoveEntry> moves, std::size_t index) 
 }
 
 TCheckAnswers::TCheckAnswers(TEngineBoard& board, Bitboard answers, bool wholeList)
-    : FBoard(board),
-      FAnswers(answers),
-      FKings(board.Pieces(board.Side(), King)),
-      FMoves(board.PlyMoves()),
-      FWholeList(wholeList) {
+    : FBoard(board), FAnswers(answers), FMoves(board.PlyMoves()), FWholeList(wholeList) {
   if (!Gather(INT32_MAX)) StartSelecting(INT32_MAX);
 }
 
@@ -38,7 +33,7 @@ bool TCheckAnswers::Gather(int atMost) {
   std::size_t count = 0;  // a local, not reloaded after every store
   for (std::size_t place = 0; place < FMoves.size(); ++place) {
     const TMoveEntry entry = FMoves[place];
-    if (entry.Score > atMost || !IsAnswer(entry.Move)) continue;
+    if (entry.Score > atMost || !FBoard.CanAnswer(entry.Move, FAnswers)) continue;
     if (count == MaxPlainAnswers) return false;
     FPlain[count++] = {entry.Move, entry.Score, std::int32_t(place)};
   }
@@ -117,7 +112,7 @@ bool TCheckAnswers::Select(TEngineMove& move) {
   while (FSelected < FMoves.size()) {
     SelectNextMove(FMoves, FSelected);
     const TMoveEntry& entry = FMoves[FSelected++];
-    if (entry.Score <= FSelectAtMost && IsAnswer(entry.Move)) {
+    if (entry.Score <= FSelectAtMost && FBoard.CanAnswer(entry.Move, FAnswers)) {
       move = entry.Move;
       return true;
     }

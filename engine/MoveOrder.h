@@ -54,9 +54,6 @@ class TCheckAnswers {
     std::int32_t Place;
   };
   static constexpr std::size_t MaxPlainAnswers = 32;
-  bool IsAnswer(TEngineMove move) const {
-    return ((FAnswers >> move.To) & 1) | ((FKings >> move.From) & 1) | (move.Flags & mfEnPassant);
-  }
   bool Gather(int atMost);
   void GatherFromWholeList(int atMost);
   void UseWholeList();
@@ -67,7 +64,6 @@ class TCheckAnswers {
 
   TEngineBoard& FBoard;
   Bitboard FAnswers;
-  Bitboard FKings;
   std::span<TMoveEntry> FMoves;
   bool FWholeList;
   TAnswer FPlain[MaxPlainAnswers];  // the answers not given yet, in list order
