@@ -79,15 +79,17 @@ def find_application(name):
     return None
 
 
-def find_role(root, role_name, name=None):
+def descendants(root):
+    """Every object below root, each before its own children."""
     for index in range(root.childCount):
         child = root.getChildAtIndex(index)
-        if child.getRoleName() == role_name and (name is None or child.name == name):
-            return child
-        found = find_role(child, role_name, name)
-        if found is not None:
-            return found
-    return None
+        yield child
+        yield from descendants(child)
+
+
+def find_role(root, role_name, name=None):
+    return next((child for child in descendants(root)
+                 if child.getRoleName() == role_name and (name is None or child.name == name)), None)
 
 
 def focused_cells(board):
@@ -461,7 +463,8 @@ def typed_move_field():
     field = None
     if application is not None:
         frame = application.getChildAtIndex(0)
-        field = find_described(frame, "label", "Typed move")
+        field = next((child for child in descendants(frame)
+                      if child.getRoleName() == "label" and child.description == "Typed move"), None)
     return repr(field.name) if field is not None else "not found"
 
 
@@ -472,29 +475,8 @@ def open_boxes():
     for index in range(application.childCount if application is not None else 0):
         window = application.getChildAtIndex(index)
         if window is not None and window.getRoleName() in ("dialog", "alert"):
-            texts += [label.name for label in labels(window)]
+            texts += [child.name for child in descendants(window) if child.getRoleName() == "label"]
     return texts
-
-
-def labels(root):
-    found = []
-    for index in range(root.childCount):
-        child = root.getChildAtIndex(index)
-        if child.getRoleName() == "label":
-            found.append(child)
-        found += labels(child)
-    return found
-
-
-def find_described(root, role_name, description):
-    for index in range(root.childCount):
-        child = root.getChildAtIndex(index)
-        if child.getRoleName() == role_name and child.description == description:
-            return child
-        found = find_described(child, role_name, description)
-        if found is not None:
-            return found
-    return None
 
 
 def out_of_time(*_):
