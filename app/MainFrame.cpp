@@ -6,6 +6,7 @@
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -24,7 +25,8 @@ const char* const kKeyboardHelp =
     "Or type a move, such as e4, Nf3, e2e4 or e7e8=N, and press Enter; it appears in the status bar "
     "as you type. Escape clears it.\n\n"
     "Ctrl+Z takes back your move and the reply, Ctrl+N starts a new game, Plus and Minus change the "
-    "level, Ctrl+V pastes a game or position, Ctrl+Q exits.\n\n"
+    "level, Ctrl+C copies the game as PGN and Ctrl+Shift+C the position as FEN, Ctrl+V pastes a game "
+    "or position, Ctrl+Q exits.\n\n"
     "A screen reader hears every move, the game's end and each command's result.";
 
 }  // namespace
@@ -36,6 +38,7 @@ TMainFrame::TMainFrame(QWidget* parent) : QMainWindow(parent) {
   CreateViewMenu();
   CreateOpponentMenu();
   CreateHelpMenu();
+  GiveKeysBackAfterMenus();
   CreateStatusBar();
   SetFixedClientWindow(this, MainWindowCaption().c_str(), sizeHint());
   FClient->FBoard->setFocus();
@@ -69,9 +72,9 @@ void TMainFrame::CreateGameMenu() {
   FSaveGameAsPgnAction =
       AddCommand(menu, "&Save game as PGN...", {}, [&w] { w.SaveGameAsPgnClick(w.FSaveGameAsPgnAction); });
   menu->addSeparator();
-  FCopyGameAsPgnAction =
-      AddCommand(menu, "&Copy game as PGN", {}, [&w] { w.CopyGameAsPgnClick(w.FCopyGameAsPgnAction); });
-  FCopyPositionAsFenAction = AddCommand(menu, "Copy position as &FEN", {},
+  FCopyGameAsPgnAction = AddCommand(menu, "&Copy game as PGN", Qt::CTRL | Qt::Key_C,
+                                    [&w] { w.CopyGameAsPgnClick(w.FCopyGameAsPgnAction); });
+  FCopyPositionAsFenAction = AddCommand(menu, "Copy position as &FEN", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
                                         [&w] { w.CopyPositionAsFenClick(w.FCopyPositionAsFenAction); });
   FPasteGameOrPositionAction = AddCommand(menu, "&Paste game or position", Qt::CTRL | Qt::Key_V,
                                           [&w] { w.PasteGameOrPositionClick(w.FPasteGameOrPositionAction); });
@@ -117,6 +120,22 @@ void TMainFrame::CreateHelpMenu() {
   FAboutAction = AddCommand(menu, "&About", {}, [this] { FClient->AboutClick(FClient->FAboutButton); });
 }
 
+// A menu closed without a choice leaves the keys with the menu bar, where a
+// typed move's letters would open menus: the board takes them back, unless
+// the arrows went on to the next menu.
+void TMainFrame::GiveKeysBackAfterMenus() {
+  for (QAction* title : menuBar()->actions()) {
+    connect(title->menu(), &QMenu::aboutToHide, this, [this] {
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (!QApplication::activePopupWidget()) FClient->FBoard->setFocus(Qt::OtherFocusReason);
+          },
+          Qt::QueuedConnection);
+    });
+  }
+}
+
 void TMainFrame::ShowKeyboardHelp() {
   Application.MessageBox(kKeyboardHelp, "Playing by keyboard and screen reader", mfIconInformation);
 }
@@ -125,6 +144,8 @@ void TMainFrame::ShowKeyboardHelp() {
 // description.
 void TMainFrame::CreateStatusBar() {
   FTypedMoveField = new QLabel(this);
+  // Before screen readers first ask for it: the board makes it heard.
+  FClient->FBoard->SetTypedMoveField(FTypedMoveField);
   FTypedMoveField->setAccessibleDescription("Typed move");
   FTypedMoveField->setMinimumWidth(160);
   FStateField = new QLabel(this);
@@ -135,7 +156,6 @@ void TMainFrame::CreateStatusBar() {
   statusBar()->addWidget(FStateField, 1);
   statusBar()->addPermanentWidget(FLevelField);
   statusBar()->setSizeGripEnabled(false);
-  FClient->FBoard->SetTypedMoveField(FTypedMoveField);
   FClient->OnStateChange = [this] { ShowStatus(); };
   ShowStatus();
 }

@@ -51,6 +51,7 @@ class TMainFrame : public QMainWindow {
   void CreateViewMenu();
   void CreateOpponentMenu();
   void CreateHelpMenu();
+  void GiveKeysBackAfterMenus();
   void CreateStatusBar();
   // A menu command that runs handler and gives the focus back to the board.
   QAction* AddCommand(QMenu* menu, const char* text, QKeySequence keys, std::function<void()> handler);

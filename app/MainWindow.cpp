@@ -371,8 +371,10 @@ void TMainWindow::TakeBackClick(TObject*) {
                    FStateText);
 }
 
+// A finished game is replaced without a question, as an empty one is.
 bool TMainWindow::MayReplaceGame() const {
-  return FBoard->Game().RecordedMoves().empty() ||
+  const chess::TGame& game = FBoard->Game();
+  return game.RecordedMoves().empty() || game.FinalOutcome().Over() ||
          Application.Confirm("Do you really want to replace the game in progress?");
 }
 

@@ -29,6 +29,8 @@ void TMainWindow::SetUpAccess() {
   };
   shortcut(Qt::CTRL | Qt::Key_N, &TMainWindow::NewGameClick, FNewGameButton);
   shortcut(Qt::CTRL | Qt::Key_Z, &TMainWindow::TakeBackClick, FUndoButton);
+  shortcut(Qt::CTRL | Qt::Key_C, &TMainWindow::CopyGameAsPgnClick, FCopyGameAsPgnAction);
+  shortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_C, &TMainWindow::CopyPositionAsFenClick, FCopyPositionAsFenAction);
   shortcut(Qt::CTRL | Qt::Key_V, &TMainWindow::PasteGameOrPositionClick, FPasteGameOrPositionAction);
   shortcut(Qt::CTRL | Qt::Key_Q, &TMainWindow::ExitClick, FExitButton);
   shortcut(Qt::Key_Plus, &TMainWindow::LevelUpClick, FLevelUpButton);

@@ -7,6 +7,7 @@
 #include "board/MoveAnnouncement.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 
 #include <array>
@@ -80,13 +81,36 @@ class TCellAccessible : public TBoardPartAccessible, public QAccessibleTableCell
   int FIndex;
 };
 
-// The status line: its name and its read-only text are the last sentence the
-// board said, so that the text update of each sentence carries it.
-class TAnnouncementAccessible : public TBoardPartAccessible, public QAccessibleTextInterface {
+// A read-only text that is all of the object's name, so that a text update
+// event carries what screen readers are to say.
+class TReadOnlyText : public QAccessibleTextInterface {
+ public:
+  virtual QString Text() const = 0;
+
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override { return Text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Text().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = *end = 0;
+    return {};
+  }
+};
+
+// The status line: its name and its text are the last sentence the board said.
+class TAnnouncementAccessible : public TBoardPartAccessible, public TReadOnlyText {
  public:
   using TBoardPartAccessible::TBoardPartAccessible;
 
-  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Sentence() : QString(); }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? Text() : QString(); }
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::StatusBar; }
   QAccessible::State state() const override {
@@ -97,26 +121,22 @@ class TAnnouncementAccessible : public TBoardPartAccessible, public QAccessibleT
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
   }
+  QString Text() const override { return QString::fromStdString(FBoard->Announcement()); }
+};
 
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QString text(int start, int end) const override { return Sentence().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(Sentence().size()); }
-  QRect characterRect(int) const override { return {}; }
-  int offsetAtPoint(const QPoint&) const override { return -1; }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = *end = 0;
-    return {};
+// The typed-move field: a label whose text screen readers hear as it changes.
+class TTypedMoveFieldAccessible : public QAccessibleWidget, public TReadOnlyText {
+ public:
+  explicit TTypedMoveFieldAccessible(QLabel* field) : QAccessibleWidget(field, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? Text() : QAccessibleWidget::text(t);
   }
-
- private:
-  QString Sentence() const { return QString::fromStdString(FBoard->Announcement()); }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                              : QAccessibleWidget::interface_cast(type);
+  }
+  QString Text() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -207,9 +227,12 @@ class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterf
   mutable std::array<QAccessible::Id, kAnnouncementChild + 1> FChildIds{};
 };
 
-// The board has no meta-object of its own: it is told by its type.
+// The board has no meta-object of its own: it is told by its type; the
+// typed-move field by its name.
 QAccessibleInterface* BoardFactory(const QString&, QObject* object) {
   if (auto* board = dynamic_cast<TChessBrd*>(object)) return new TBoardAccessible(board);
+  if (auto* label = qobject_cast<QLabel*>(object); label && label->objectName() == kTypedMoveFieldName)
+    return new TTypedMoveFieldAccessible(label);
   return nullptr;
 }
 

@@ -203,8 +203,9 @@ class TBoardView final : public TGameDisplay {
   // A move tried after the game's end is refused with its reason, in the
   // typed-move field and to screen readers.
   bool RefusedAsGameOver();
-  void ShowRefusal(const std::string& text);
+  std::string GameOverRefusal(bool shown) const;
   QLabel& TypedField();
+  void SetTypedFieldText(const std::string& text);
 
   // Marks.
   struct TMarks {
@@ -216,9 +217,9 @@ class TBoardView final : public TGameDisplay {
   void UpdateMarks();
 
   // The promotion popup: true when the move is a promotion to ask about, and
-  // the popup is then open; its choice plays the move, ending it as a drop
-  // when `endAsDrop`.
-  bool AskForPromotion(Square from, Square to, bool endAsDrop);
+  // the popup is then open; once it has closed, its choice plays the move,
+  // which ends as a drop.
+  bool AskForPromotion(Square from, Square to);
   void PromotionChosen(char piece);
   void PromotionClosed();
 
@@ -285,8 +286,7 @@ class TBoardView final : public TGameDisplay {
   QMenu* FPromotionPopup = nullptr;
   Square FPromotionFrom = None;
   Square FPromotionTo = None;
-  bool FPromotionEndsAsDrop = false;
-  bool FPromotionChosen = false;
+  char FPromotionChoice = 0;  // none while nothing was chosen
   // The squares' letters in screen order and the cursor's cell, as screen
   // readers were last told them.
   std::string FToldCells;

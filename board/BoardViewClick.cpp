@@ -13,7 +13,7 @@ bool TBoardView::PressForMove(TMouseButton button, Square s) {
   if (button != mbLeft) return false;
   if (std::exchange(FKeyboardInUse, false)) UpdateSquare(CursorSquare());
   if (IsTargetOfSelected(s)) {
-    if (AskForPromotion(Selected(), s, true)) return true;
+    if (AskForPromotion(Selected(), s)) return true;
     PlayerMove(Selected(), s);
     EndMoveAsDrop(s);
     return true;

@@ -27,8 +27,12 @@ void TBoardView::DragOver(int x, int y, TDragState state, bool& accept) {
     FPieceImages.DragMove(imageX, imageY);
     FPieceImages.DragShow();
   }
+  // Only the player's side moves, also in an earlier position where the
+  // computer's side is to move.
   const Square s = SquareAtPoint(x, y);
-  if (!FGame.Thinking() && (s == FDragFrom || FGame.IsPlayableMove(FDragFrom, s))) accept = true;
+  if (!FGame.Thinking() &&
+      (s == FDragFrom || (IsPlayersPiece(FDragFrom) && FGame.IsPlayableMove(FDragFrom, s))))
+    accept = true;
 }
 
 // The square is repainted empty and the piece follows the pointer instead.
@@ -54,7 +58,7 @@ void TBoardView::DragDrop(int x, int y) {
     return;
   }
   // The pawn stays while the popup asks for its piece.
-  if (AskForPromotion(FDragFrom, s, false)) {
+  if (AskForPromotion(FDragFrom, s)) {
     RedrawSquare(FDragFrom);
     DrawBoardLines();
     return;

@@ -5,10 +5,12 @@
 // it, Backspace and Escape edit it, and a refusal stays there with its
 // reason. Nothing acts while the computer's move is being executed.
 
+#include "board/Accessibility.h"
 #include "board/BoardView.h"
 #include "board/MoveReader.h"
 #include "platform/GraphicControl.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -118,10 +120,14 @@ bool TBoardView::TypeMoveKey(const QKeyEvent* event) {
 }
 
 void TBoardView::PlayTypedMove() {
-  const chess::TResult<TTypedMove> move =
-      FGame.GameOver() ? chess::TFailure{"The game is over: " + FGame.GameOverReason()}
-      : FGame.ComputerToMove() || FGame.Thinking() ? chess::TFailure{"wait for your turn"}
-                                                   : ReadTypedMove(FTyped, FGame);
+  if (FGame.GameOver()) {
+    ShowTypedMove(GameOverRefusal(true));
+    Announce(FTyped + ": " + GameOverRefusal(false));
+    return;
+  }
+  const chess::TResult<TTypedMove> move = FGame.ComputerToMove() || FGame.Thinking()
+                                              ? chess::TFailure{"wait for your turn"}
+                                              : ReadTypedMove(FTyped, FGame);
   if (!move) {
     ShowTypedMove(move.Error());
     Announce(FTyped + ": " + move.Error());
@@ -137,6 +143,7 @@ void TBoardView::SetTypedMoveField(QLabel* field) {
   if (FTypedField && !FTypedFieldHosted) delete FTypedField;
   FTypedField = field;
   FTypedFieldHosted = field != nullptr;
+  if (field) field->setObjectName(kTypedMoveFieldName);
 }
 
 // The board's own field lies under the board, or over its bottom edge where
@@ -147,12 +154,24 @@ void TBoardView::ShowTypedMove(const std::string& reason) {
     if (FTypedField) FTypedField->hide();
     return;
   }
-  TypedField().setText(QString::fromStdString(reason.empty() ? FTyped : FTyped + ": " + reason));
+  SetTypedFieldText(reason.empty() ? FTyped : FTyped + ": " + reason);
 }
 
-void TBoardView::ShowRefusal(const std::string& text) {
-  TypedField().setText(QString::fromStdString(text));
-  Announce(text);
+// A field the window hosts sits beside the window's own account of the
+// game's end: there the refusal shown leaves the reason out.
+std::string TBoardView::GameOverRefusal(bool shown) const {
+  return FTypedFieldHosted && shown ? "The game is over" : "The game is over: " + FGame.GameOverReason();
+}
+
+// Screen readers hear the field as it changes, the typed text growing letter
+// by letter: the text update carries the new text.
+void TBoardView::SetTypedFieldText(const std::string& text) {
+  QLabel& field = TypedField();
+  const QString old = field.text(), now = QString::fromStdString(text);
+  if (now == old) return;
+  field.setText(now);
+  QAccessibleTextUpdateEvent updated(&field, 0, old, now);
+  QAccessible::updateAccessibility(&updated);
 }
 
 QLabel& TBoardView::TypedField() {
@@ -160,6 +179,7 @@ QLabel& TBoardView::TypedField() {
   QWidget* host = FControl.parentWidget() ? FControl.parentWidget() : &FControl;
   if (!FTypedField) {
     FTypedField = new QLabel(host);
+    FTypedField->setObjectName(kTypedMoveFieldName);
     FTypedField->setTextFormat(Qt::PlainText);
     FTypedField->setFrameStyle(QFrame::Box | QFrame::Plain);
     FTypedField->setMargin(1);

@@ -26,15 +26,14 @@ bool IsPromotion(char piece, Square to) {
 
 }  // namespace
 
-bool TBoardView::AskForPromotion(Square from, Square to, bool endAsDrop) {
+bool TBoardView::AskForPromotion(Square from, Square to) {
   if (!FAskPromotionPiece || FPromotionPopup || !IsPromotion(FGame.PieceOn(from), to) ||
       !FGame.IsPlayableMove(from, to))
     return false;
   Select(None);
   FPromotionFrom = from;
   FPromotionTo = to;
-  FPromotionEndsAsDrop = endAsDrop;
-  FPromotionChosen = false;
+  FPromotionChoice = 0;
   auto* popup = new QMenu(&FControl);
   popup->setWindowTitle("Promote to");
   popup->setAccessibleName("Promote to");
@@ -44,7 +43,9 @@ bool TBoardView::AskForPromotion(Square from, Square to, bool endAsDrop) {
                      [this, letter = choice.Letter] { PromotionChosen(letter); });
   }
   // The menu hides before it tells the chosen action: the choice is known
-  // once the events queued by then have run.
+  // once the events queued by then have run. The move is played only then,
+  // outside the menu's own code, since it may open a modal box whose event
+  // loop deletes the popup.
   QObject::connect(popup, &QMenu::aboutToHide, popup, [this] {
     QMetaObject::invokeMethod(
         &FControl, [this] { PromotionClosed(); }, Qt::QueuedConnection);
@@ -56,15 +57,18 @@ bool TBoardView::AskForPromotion(Square from, Square to, bool endAsDrop) {
   return true;
 }
 
-void TBoardView::PromotionChosen(char piece) {
-  FPromotionChosen = true;
-  PlayerMove(FPromotionFrom, FPromotionTo, piece);
-  if (FPromotionEndsAsDrop) EndMoveAsDrop(FPromotionTo);
-}
+void TBoardView::PromotionChosen(char piece) { FPromotionChoice = piece; }
 
+// Whichever way the move was begun, the chosen piece's move ends as a drop,
+// so that the computer answers it.
 void TBoardView::PromotionClosed() {
   if (!FPromotionPopup) return;
   FPromotionPopup->deleteLater();
   FPromotionPopup = nullptr;
-  if (!FPromotionChosen) Announce("Promotion cancelled");
+  if (!FPromotionChoice) {
+    Announce("Promotion cancelled");
+    return;
+  }
+  PlayerMove(FPromotionFrom, FPromotionTo, FPromotionChoice);
+  EndMoveAsDrop(FPromotionTo);
 }

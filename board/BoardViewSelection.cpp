@@ -36,7 +36,7 @@ bool TBoardView::IsTargetOfSelected(Square s) const {
 // Once the game is over, a piece is not selected: the move is refused.
 bool TBoardView::ActivateSquare(Square s) {
   if (IsTargetOfSelected(s)) {
-    if (AskForPromotion(Selected(), s, true)) return false;
+    if (AskForPromotion(Selected(), s)) return false;
     PlayerMove(Selected(), s);
     return true;
   }
@@ -50,7 +50,8 @@ bool TBoardView::ActivateSquare(Square s) {
 
 bool TBoardView::RefusedAsGameOver() {
   if (!FGame.GameOver()) return false;
-  ShowRefusal("The game is over: " + FGame.GameOverReason());
+  SetTypedFieldText(GameOverRefusal(true));
+  Announce(GameOverRefusal(false));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QWindow>
 
 #include <optional>
 #include <utility>
@@ -100,8 +101,12 @@ class DragController : public QObject {
         if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
         Finish(false, FLast);
         return true;
+      // A box that blocks the window takes the mouse from the drag.
       case QEvent::WindowDeactivate:
-        if (watched == FSource->window()) Finish(false, FLast);
+      case QEvent::WindowBlocked:
+        if (watched == FSource->window() ||
+            watched == static_cast<QObject*>(FSource->window()->windowHandle()))
+          Finish(false, FLast);
         return false;
       default:
         return false;

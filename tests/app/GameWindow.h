@@ -51,6 +51,21 @@ inline void KeyTo(const TChessBrd& board, Square s) {
   Press(Qt::Key_Space);
 }
 
+inline QPoint SquareCentre(const TChessBrd& board, Square s) {
+  const TPoint origin = board.SquareOrigin(s);
+  const int half = board.SizeOfSquare() / 2;
+  return {origin.X + half, origin.Y + half};
+}
+
+// The user's drag of a piece from one square to another.
+inline void DragPiece(TChessBrd& board, Square from, Square to) {
+  const QPoint start = SquareCentre(board, from), end = SquareCentre(board, to);
+  SendMouse(&board, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  SendMouse(&board, QEvent::MouseMove, start + QPoint(15, 15), Qt::NoButton, Qt::LeftButton);
+  SendMouse(&board, QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton);
+  SendMouse(&board, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton);
+}
+
 struct GameWindow {
   TMainWindow window;
   TChessBrd& board = *window.FBoard;
@@ -83,19 +98,8 @@ struct GameWindow {
 
   std::vector<std::string> List() const { return window.FMoveList->Items(); }
 
-  QPoint Centre(Square s) const {
-    const TPoint origin = board.SquareOrigin(s);
-    const int half = board.SizeOfSquare() / 2;
-    return {origin.X + half, origin.Y + half};
-  }
-
-  // The user's drag of a piece from one square to another.
-  void Drag(Square from, Square to) {
-    SendMouse(&board, QEvent::MouseButtonPress, Centre(from), Qt::LeftButton, Qt::LeftButton);
-    SendMouse(&board, QEvent::MouseMove, Centre(from) + QPoint(15, 15), Qt::NoButton, Qt::LeftButton);
-    SendMouse(&board, QEvent::MouseMove, Centre(to), Qt::NoButton, Qt::LeftButton);
-    SendMouse(&board, QEvent::MouseButtonRelease, Centre(to), Qt::LeftButton, Qt::NoButton);
-  }
+  QPoint Centre(Square s) const { return SquareCentre(board, s); }
+  void Drag(Square from, Square to) { DragPiece(board, from, to); }
 
   // The user's move, then the computer's reply as the list shows it.
   bool PlayAndAwaitReply(Square from, Square to) {

@@ -47,8 +47,9 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(MenuTexts(menus[0]->menu()),
             (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Open PGN game...",
-                                      "Save game as PGN...", "Copy game as PGN", "Copy position as FEN",
-                                      "Paste game or position Ctrl+V", "Exit Ctrl+Q"}));
+                                      "Save game as PGN...", "Copy game as PGN Ctrl+C",
+                                      "Copy position as FEN Ctrl+Shift+C", "Paste game or position Ctrl+V",
+                                      "Exit Ctrl+Q"}));
   EXPECT_EQ(MenuTexts(menus[1]->menu()),
             (std::vector<std::string>{"Mark the last move", "Mark a king in check",
                                       "Ask for the promotion piece", "Message boxes for check and mate"}));
@@ -124,6 +125,12 @@ TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   QTest::keyClick(&game.Board(), Qt::Key_Return);
   EXPECT_EQ(game.messages, (std::vector<std::string>{"Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}));
   EXPECT_EQ(game.State(), "Checkmate: White wins");
+  // A move tried now is refused beside the result, which is shown once.
+  DragPiece(game.Board(), H8, H1);
+  EXPECT_EQ(game.frame->FTypedMoveField->text(), "The game is over");
+  EXPECT_TRUE(RunUntil([&] {
+    return game.Board().Announcement() == "The game is over: Checkmate: White wins";
+  })) << game.Board().Announcement();
   game.frame->FCopyGameAsPgnAction->trigger();
   const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
   EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
@@ -169,11 +176,24 @@ TEST(MainFrame, AWholeGameByKeysAloneEndsWithItsResultInTheStatusBarAndThePgn) {
                                                      "Tavrenchi Chess: Check!", "Tavrenchi Chess: Mate!"}));
   EXPECT_EQ(game.State(), "Checkmate: White wins");
 
+  // A menu closed by Escape gives the keys back to the board.
+  Press(Qt::Key_G, Qt::AltModifier);
+  ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(RunUntil([&] { return game.frame->focusWidget() == &game.Board(); }));
+  game.frame->activateWindow();  // offscreen, the closed menu keeps the activation
+  ASSERT_TRUE(RunUntil([&] { return game.Board().hasFocus(); }));
+  Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), game.Board().Fen());
+  Press(Qt::Key_C, Qt::ControlModifier);
+  const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+
   Press(Qt::Key_G, Qt::AltModifier);
   QWidget* menu = QApplication::activePopupWidget();
   ASSERT_NE(menu, nullptr);
   QTest::keyClick(menu, Qt::Key_C);
   const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(copied, pgn);
   EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("[FEN \"" + std::string(start) + "\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("\n1. Re2 h4 2. Re3 h3 3. Re8# 1-0\n"), std::string::npos) << pgn;
@@ -264,6 +284,13 @@ TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
   EXPECT_EQ(game.List().size(), 4u);
   EXPECT_EQ(game.Client().FMoveList->ItemIndex(), 3);
 
+  // Where the computer's side is to move, its pieces stay put: nothing asks.
+  showLine(0);
+  const std::string afterE4 = game.Board().Fen();
+  DragPiece(game.Board(), E7, E5);
+  EXPECT_EQ(game.messages.size(), 1u);
+  EXPECT_EQ(game.Board().Fen(), afterE4);
+
   showLine(1);
   game.answerYes = true;
   QTest::keyClicks(&game.Board(), "Nf3");
@@ -296,6 +323,18 @@ TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   EXPECT_TRUE(RunUntil([&] {
     return game.Board().Announcement() == "Game pasted. Draw: neither side can mate";
   })) << game.Board().Announcement();
+
+  // A finished game has nothing in progress to lose.
+  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  game.frame->FPasteGameOrPositionAction->trigger();
+  QTest::keyClicks(&game.Board(), "Qh8");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  ASSERT_EQ(game.State(), "Checkmate: White wins");
+  game.messages.clear();
+  game.answerYes = false;
+  game.frame->FPasteGameOrPositionAction->trigger();
+  EXPECT_TRUE(game.messages.empty()) << game.messages.front();
+  EXPECT_TRUE(game.List().empty());
 }
 
 }  // namespace

@@ -270,6 +270,54 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
   }
 }
 
+// A pawn dragged to the last rank and promoted in the popup is answered by
+// every kind of opponent, also when the new piece gives check and the box
+// says so; the box's own event loop runs while the popup is on its way out.
+TEST(OpponentMenu, APromotionByDragIsAnswered) {
+  struct TCase {
+    const char* Opponent;  // the menu item's start
+    std::vector<Qt::Key> Keys;
+    const char* Placement;  // after the promotion
+    bool Check;
+  };
+  const bool stockfish = !FindStockfish().isEmpty();
+  std::vector<TCase> cases;
+  for (const char* opponent : {"Level on the display", "Beginner, about 260", "Stockfish"}) {
+    if (opponent == std::string("Stockfish") && !stockfish) continue;
+    cases.push_back({opponent, {Qt::Key_Return}, "1Q5k/8/8/8/8/8/6PP/6K1", true});
+    cases.push_back({opponent,
+                     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return},
+                     "1N5k/8/8/8/8/8/6PP/6K1",
+                     false});
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Opponent) + (c.Check ? ", queen" : ", knight"));
+    OpponentGame game;
+    game.Client().FEngineMoveTimeMs = 100;
+    game.frame->FAskPromotionPieceAction->setChecked(true);
+    ItemStartingWith(game.Menu(), c.Opponent)->trigger();
+    // As a modal box's loop would, the box runs what was posted meanwhile.
+    game.whileBoxOpen = [] {
+      QCoreApplication::processEvents();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    QGuiApplication::clipboard()->setText("7k/1P6/8/8/8/8/6PP/6K1 w - - 0 1");
+    game.frame->FPasteGameOrPositionAction->trigger();
+    DragPiece(game.Board(), B7, B8);
+    QMenu* popup = game.Board().PromotionPopup();
+    ASSERT_NE(popup, nullptr);
+    for (const Qt::Key key : c.Keys) QTest::keyClick(popup, key);
+    ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; })) << game.State();
+    EXPECT_EQ(game.List()[0], "1. B7-B8");
+    EXPECT_EQ(game.messages,
+              c.Check ? std::vector<std::string>{"Tavrenchi Chess: Check!"} : std::vector<std::string>{});
+    EXPECT_EQ(game.Board().PromotionPopup(), nullptr);
+    game.Client().FMoveList->SetItemIndex(0);
+    game.Client().MoveListClick(game.Client().FMoveList);
+    EXPECT_EQ(game.Board().Fen().substr(0, game.Board().Fen().find(' ')), c.Placement);
+  }
+}
+
 // The player's side is played by random legal moves until the game ends;
 // every reply is the board's own execution of a legal move.
 TEST(OpponentMenu, StockfishAtItsLowestStrengthPlaysAWholeGame) {

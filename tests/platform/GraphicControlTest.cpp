@@ -1,10 +1,13 @@
 #include "platform/GraphicControl.h"
 
+#include "MouseInput.h"
 #include "platform/PlatformTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QPaintEvent>
+#include <QPushButton>
 
 #include <memory>
 #include <string>
@@ -193,6 +196,24 @@ TEST_F(DragTest, LosingTheWindowCancels) {
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(&window, &deactivate);
   EXPECT_EQ(log, (Log{"source canceled", "source end on none 220,40"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A modal box opened during a drag, as the computer's mate would open one,
+// cancels the drag and gets its own clicks.
+TEST_F(DragTest, AModalBoxCancelsAndTakesItsClicks) {
+  PressAndStart();
+  input.Move(&accepting, {30, 40});
+  log.clear();
+  QDialog box(&window);
+  QPushButton* ok = new QPushButton("OK", &box);
+  bool clicked = false;
+  QObject::connect(ok, &QPushButton::clicked, [&] { clicked = true; });
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  EXPECT_EQ(log, (Log{"source canceled", "source end on none 220,40"}));
+  ClickLeft(ok);
+  EXPECT_TRUE(clicked);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -251,20 +251,40 @@ def put_on_clipboard(text):
     wait_for("the clipboard to hold the text", holds_text, limit=10)
 
 
-def paste(application, heard, text):
-    """Ctrl+V with text on the clipboard, over the game in progress."""
+def paste(application, heard, text, in_progress=True):
+    """Ctrl+V with text on the clipboard, over the game in progress, which
+    asks first, or over a finished one, which does not."""
     put_on_clipboard(text)
     start = len(heard.texts())
     press_control("v")
-    answer_box(application, "Do you really want to replace the game in progress?")
-    activate_again(application)
+    if in_progress:
+        answer_box(application, "Do you really want to replace the game in progress?")
+        activate_again(application)
     return heard.await_sentence(r"Game pasted\. .*", start)
 
 
 def hear_own_move_before_reply(heard):
-    """A typed move is told, then the computer's reply, neither lost."""
+    """A typed move is echoed as it grows, each text carried by the typed-move
+    field's event; then it is told, then the computer's reply, neither lost."""
+    echoed = []
+
+    def record(event):
+        try:
+            if event.source.description == "Typed move" and isinstance(event.any_data, str):
+                echoed.append(event.any_data)
+        except GLib.Error:
+            pass
+
+    pyatspi.Registry.registerEventListener(record, "object:text-changed:insert")
     start = len(heard.texts())
-    type_keys("d4", "Return")
+    type_keys("d4")
+    try:
+        wait_for("the typed letters echoed", lambda: echoed == ["d", "d4"], limit=10)
+    except Failure:
+        raise Failure(f"the typed move was echoed as {echoed}")
+    finally:
+        pyatspi.Registry.deregisterEventListener(record, "object:text-changed:insert")
+    type_keys("Return")
     _, own = heard.await_sentence(r"White pawn d2 to d4", start)
     reply, answer = heard.await_sentence(r"Black \w+ [a-h][1-8] (to|takes) [a-h][1-8].*", start)
     if answer < own:
@@ -442,7 +462,7 @@ def beginner_replies(application, frame, heard):
     """From the start position, chooses the weakest beginner rung in the
     Opponent menu, hears the choice said, plays a move and hears the
     beginner's reply."""
-    paste(application, heard, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1")
+    paste(application, heard, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", in_progress=False)
     item = find_role(frame, "menu item", "Beginner, about 260")
     if item is None:
         raise Failure("no Opponent menu item Beginner, about 260")
