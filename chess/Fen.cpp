@@ -2,6 +2,8 @@
 
 #include "chess/Fen.h"
 
+#include "chess/PositionCheck.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -98,22 +100,24 @@ TResult<void> ReadCastling(std::string_view field, TPosition& fen) {
   return {};
 }
 
+// A square no double step can have passed over is dropped.
 TResult<void> ReadEnPassant(std::string_view field, TPosition& fen) {
   fen.EnPassant = None;
   if (field == "-") return {};
   const Square s = field.size() == 2 ? ReadSquare(field) : None;
   if (s == None) return TFailure{"the en-passant square must be '-' or a square such as e3"};
-  if (!EnPassantFits(fen.Board, s, fen.WhiteToMove))
-    return TFailure{"no double step of the side that just moved can have passed over " + std::string(field)};
-  fen.EnPassant = s;
+  if (EnPassantFits(fen.Board, s, fen.WhiteToMove)) fen.EnPassant = s;
   return {};
 }
 
+// Digits alone, of a value from 0 to kFenNumberLimit.
 TResult<void> ReadNumber(std::string_view field, const char* what, int& number) {
-  if (field.empty() || field.size() > 6 || field.find_first_not_of("0123456789") != std::string_view::npos)
-    return TFailure{std::string("the ") + what + " must be a number"};
+  const TFailure refused{std::string("the ") + what + " must be a number from 0 to " +
+                         std::to_string(kFenNumberLimit)};
+  if (field.empty() || field.find_first_not_of("0123456789") != std::string_view::npos) return refused;
   number = 0;
-  for (const char c : field) number = 10 * number + (c - '0');
+  for (const char c : field) number = std::min(10 * number + (c - '0'), kFenNumberLimit + 1);
+  if (number > kFenNumberLimit) return refused;
   return {};
 }
 
@@ -134,6 +138,7 @@ TResult<TFen> ReadFen(std::string_view text) {
   if (read) read = ReadEnPassant(fields[3], fen);
   if (read && fields.size() > 4) read = ReadNumber(fields[4], "half-move clock", fen.HalfMoveClock);
   if (read && fields.size() > 5) read = ReadNumber(fields[5], "full-move number", moveNumber);
+  if (read) read = CheckPosition(fen);
   if (!read) return TFailure{read.Error()};
   return TFen{fen, std::max(moveNumber, 1)};
 }

@@ -30,7 +30,7 @@ double Error(TBeginnerRandom& random) {
 // blunder, or by the noise, whose error is at most 2 sqrt(3) either way.
 int Reach(const TBeginnerRung& rung) { return std::max(rung.BlunderSize, rung.Noise * 7); }
 
-// Every legal root move with the score of a search to the rung's depth: exact
+// Every legal root move the searcher allows with the score of a search to the rung's depth: exact
 // for a move within reach of the best so far, else at most the best so far
 // less the reach. The number scored; a stopped search ends the list there, and
 // the move whose search it cut is left out.
@@ -42,7 +42,7 @@ int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& s
   int best = -MateScore;
   for (std::size_t i = 0; i < board.PlyMoves().size(); ++i) {
     const TEngineMove move = board.PlyMoves()[i].Move;
-    if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
+    if (!searcher.IsRootMove(move) || !board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     const int floor = std::max(best - Reach(rung), -MateScore);
     const int score = -searcher.Search(-MateScore, -floor, std::max(rung.Depth, 1) - 1);
     board.UnmakeMove();
@@ -53,7 +53,7 @@ int ScoreRootMoves(TSearcher& searcher, const TBeginnerRung& rung, TRootMoves& s
   return count;
 }
 
-// Every legal root move with the evaluation after it, no search: the hurried
+// Every legal root move the searcher allows with the evaluation after it, no search: the hurried
 // look of a player whose budget ran out before a single move was thought through.
 int JudgeRootMoves(TSearcher& searcher, TRootMoves& scored) {
   TEngineBoard& board = searcher.Board();
@@ -61,7 +61,9 @@ int JudgeRootMoves(TSearcher& searcher, TRootMoves& scored) {
   board.GenerateMoves();
   int count = 0;
   for (const TMoveEntry& entry : board.PlyMoves()) {
-    if (!board.CanAnswer(entry.Move, answers) || !board.MakeMove(entry.Move)) continue;
+    if (!searcher.IsRootMove(entry.Move) || !board.CanAnswer(entry.Move, answers) ||
+        !board.MakeMove(entry.Move))
+      continue;
     scored[count++] = {entry.Move, -searcher.Evaluate()};
     board.UnmakeMove();
   }

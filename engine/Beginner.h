@@ -44,13 +44,14 @@ inline constexpr std::uint64_t BeginnerNodeBudget = 400000;
 // The generator of the rungs' choices: the same seed, the same moves.
 using TBeginnerRandom = std::mt19937_64;
 
-// The rung's move in the position, chosen among the root moves scored before
-// the searcher was cancelled (or reached its node limit) or the node budget was
-// spent, all of them otherwise; nullopt when there is no legal move or none was
-// scored. The searcher's node count goes on from where it stood, and its node
-// limit is compared with that count; the limit is as before afterwards, and the
-// searcher is cancelled only by its own limit or a Cancel. Uses the searcher's
-// board and tables: no Think may run on it meanwhile.
+// The rung's move in the position, chosen among the root moves the searcher
+// allows (SetRootMoves) scored before the searcher was cancelled (or reached
+// its node limit) or the node budget was spent, all of them otherwise; nullopt
+// when there is no such move or none was scored. The searcher's node count
+// goes on from where it stood, and its node limit is compared with that count;
+// the limit is as before afterwards, and the searcher is cancelled only by its
+// own limit or a Cancel. Uses the searcher's board and tables: no Think may run
+// on it meanwhile.
 std::optional<TEngineMove> BeginnerMove(TSearcher& searcher, const TBoardPosition& position,
                                         const TBeginnerRung& rung, TBeginnerRandom& random);
 

@@ -35,6 +35,18 @@ bool TSearcher::Think(const TBoardPosition& position, int depth) {
   return completedLine || FPVLength[0] > 0;
 }
 
+void TSearcher::SetRootMoves(std::span<const TEngineMove> moves) {
+  FRootMoveCount = std::min(moves.size(), FRootMoves.size());
+  std::copy_n(moves.begin(), FRootMoveCount, FRootMoves.begin());
+}
+
+bool TSearcher::IsRootMove(TEngineMove move) const {
+  if (FRootMoveCount == 0) return true;
+  return std::any_of(FRootMoves.begin(), FRootMoves.begin() + FRootMoveCount, [&](TEngineMove root) {
+    return root.SameSquares(move) && root.Promotion == move.Promotion;
+  });
+}
+
 // Fail-hard alpha-beta with a one-ply check extension. Where the move list or
 // the stacks end, a node is evaluated as it stands.
 int TSearcher::Search(int alpha, int beta, int depth) {
@@ -57,7 +69,7 @@ int TSearcher::Search(int alpha, int beta, int depth) {
   for (std::size_t i = 0; i < moves.size(); ++i) {
     SelectNextMove(moves, i);
     const TEngineMove move = moves[i].Move;
-    if (!board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
+    if ((ply == 0 && !IsRootMove(move)) || !board.CanAnswer(move, answers) || !board.MakeMove(move)) continue;
     legal = true;
     const int score = -Search(-beta, -alpha, depth - 1);
     board.UnmakeMove();

@@ -4,6 +4,7 @@
 #include "engine/EngineBoard.h"
 #include "engine/Types.h"
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,12 @@ class TSearcher {
   void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes; }
   std::uint64_t NodeLimit() const { return FNodeLimit; }
   void SetIterationCallback(TIterationCallback callback) { FOnIteration = std::move(callback); }
+  // The root moves Think may play and BeginnerMove may choose, told by their
+  // squares and promotion piece: every legal move while the list is empty,
+  // as at the start. The list holds for every later search until it is
+  // changed; entries past MaxMovesPerPosition are left out.
+  void SetRootMoves(std::span<const TEngineMove> moves);
+  bool IsRootMove(TEngineMove move) const;
 
   // The steps of Think, each usable alone: load a position, prepare the
   // evaluation for it, then search or evaluate what stands on the board.
@@ -81,6 +88,8 @@ class TSearcher {
   std::atomic<bool> FCancel{false};
   std::uint64_t FNodeLimit = UINT64_MAX;
   TIterationCallback FOnIteration;
+  std::array<TEngineMove, MaxMovesPerPosition> FRootMoves = {};
+  std::size_t FRootMoveCount = 0;
 
   // The engine board reads the two tables.
   TEngineBoard::THistoryTable FHistoryCounts = {};

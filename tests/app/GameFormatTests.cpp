@@ -228,6 +228,15 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
       // A position's text: the FEN reader's reason follows.
       {"", "8/8/8/8/8/8/8/8 x - - 0 1",
        "Tavrenchi Chess: Cannot read \"8/8/8/8/8/8/8/8 x - - 0 1\" as a game or position: "},
+      // A position no game can reach, pasted or in a game's FEN tag: Black's
+      // king could be taken.
+      {"", "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1",
+       "Tavrenchi Chess: Cannot read \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\" as a game or position: the side not "
+       "to move is in check"},
+      {WriteFile("check.pgn", "[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\"]\n\n1. Rxe8 *\n"), "",
+       "Tavrenchi Chess: Cannot read a game from \"" + Path("check.pgn") +
+           "\": the FEN tag \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\" is refused: the side not to move is in "
+           "check"},
       {"", "   ", "Tavrenchi Chess: The clipboard holds no text to read as a game or position."},
   };
   for (const auto& c : cases) {

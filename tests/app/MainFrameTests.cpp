@@ -118,7 +118,7 @@ TEST(MainFrame, CheckWithoutItsBoxIsInTheStatusBar) {
 // PGN; the "Mate!" box comes while its View item is on.
 TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   FramedGame game;
-  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/7Q/8 w - - 0 1");
   game.frame->FPasteGameOrPositionAction->trigger();
   game.Board().setFocus();
   QTest::keyClicks(&game.Board(), "Qh8");
@@ -304,7 +304,7 @@ TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
 // Paste, like New game, asks before a game with moves is replaced.
 TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   FramedGame game;
-  QGuiApplication::clipboard()->setText("8/8/8/8/8/8/4k3/4K3 w - - 0 1");
+  QGuiApplication::clipboard()->setText("8/8/8/8/8/4k3/8/4K3 w - - 0 1");
   game.frame->FPasteGameOrPositionAction->trigger();
   EXPECT_TRUE(game.messages.empty());  // nothing to lose
   EXPECT_EQ(game.State(), "Draw: neither side can mate");

@@ -43,7 +43,7 @@ void BM_BeginnerMove(benchmark::State& state, const char* fen) {
 constexpr const char* Start = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 constexpr const char* Kiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 constexpr const char* Middlegame = "2rr2k1/1p2qppp/p1n1bn2/4p3/4P3/1NN1BP2/PPPQ2PP/2KR1B1R w - - 2 15";
-constexpr const char* Crowded = "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1";
+constexpr const char* Crowded = "1B6/1pPNkq2/1PP1p2b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1";
 // Rows of queens: one quiescence search on it runs for minutes unless stopped.
 constexpr const char* Queens = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1";
 

@@ -88,7 +88,7 @@ def limits_on_crowded_boards():
     """Depth 1 alone takes minutes on a board full of queens and seconds on a crowded one."""
     positions = {
         "queens": "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1",
-        "crowded": "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1",
+        "crowded": "1B6/1pPNkq2/1PP1p2b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1",
     }
     engine = Engine()
     for name, fen in positions.items():

@@ -3,6 +3,7 @@
 
 #include "board/BoardTesting.h"
 #include "chess/LongGame.h"
+#include "chess/PositionCheck.h"
 
 #include <functional>
 
@@ -78,9 +79,9 @@ const EventCase kEventCases[] = {
      {"LegalMove d8h4", "Check d8h4", "Mate d8h4", "Paint"},
      "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 2"},
     {"stalemate is a draw",
-     "7k/8/5QK1/8/8/8/8/8 w - - 0 1",
-     "f6f7",
-     {"LegalMove f6f7", "StaleMate f6f7", "Draw", "Paint"},
+     "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1",
+     "f1f7",
+     {"LegalMove f1f7", "StaleMate f1f7", "Draw", "Paint"},
      "7k/5Q2/6K1/8/8/8/8/8 b - - 1 1"},
     {"king and bishop cannot mate",
      "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",
@@ -194,12 +195,6 @@ TEST(MoveExecution, NoCastlingWithARookThatCameLater) {
   EXPECT_EQ(board.Fen(), "4k2r/8/8/8/8/8/8/3K4 b - - 1 2");
 }
 
-std::string PlacementOf(const std::string& fen) {
-  TChessBrd board;
-  EXPECT_TRUE(board.LoadFen(fen + " w - - 0 1")) << fen;
-  return board.Position();
-}
-
 TEST(MoveExecution, HandlersSeeTheStateOfTheirStep) {
   TChessBrd board;
   LoadFen(board, "4k3/1P6/8/8/8/8/8/R3K2R w KQ - 0 1");
@@ -216,11 +211,11 @@ TEST(MoveExecution, HandlersSeeTheStateOfTheirStep) {
   };
   PlayAll(board, {"e1g1", "e8d8", "b7b8"});
   const std::vector<std::string> expected = {
-      "LegalMove " + PlacementOf("4k3/1P6/8/8/8/8/8/R5KR") + " b",  // the rook not yet moved
-      "Castle " + PlacementOf("4k3/1P6/8/8/8/8/8/R4RK1"),
-      "LegalMove " + PlacementOf("3k4/1P6/8/8/8/8/8/R4RK1") + " w",
-      "LegalMove " + PlacementOf("1P1k4/8/8/8/8/8/8/R4RK1") + " b",  // still a pawn
-      "Promotion " + PlacementOf("1P1k4/8/8/8/8/8/8/R4RK1"),
+      "LegalMove " + Letters("4k3/1P6/8/8/8/8/8/R5KR") + " b",  // the rook not yet moved
+      "Castle " + Letters("4k3/1P6/8/8/8/8/8/R4RK1"),
+      "LegalMove " + Letters("3k4/1P6/8/8/8/8/8/R4RK1") + " w",
+      "LegalMove " + Letters("1P1k4/8/8/8/8/8/8/R4RK1") + " b",  // still a pawn
+      "Promotion " + Letters("1P1k4/8/8/8/8/8/8/R4RK1"),
       "Check 0",  // the rights already updated
   };
   EXPECT_EQ(seen, expected);
@@ -384,14 +379,15 @@ TEST(RecordEnd, NoMoveLeadsPastMove256) {
 }
 
 // Handlers may call back into the board at any step; the board must come out
-// whole: a placement of board letters, a FEN it reads back, a sound record.
+// whole: a placement of board letters, a FEN it reads back (unless a handler
+// left a position no reader accepts, refused for that alone), a sound record.
 void ExpectWhole(TChessBrd& board) {
   const std::string position = board.Position();
   ASSERT_EQ(position.size(), 64u);
   for (const char c : position) EXPECT_NE(std::string(" PNBRQKpnbrqk").find(c), std::string::npos) << int(c);
   TChessBrd copy;
   const chess::TResult<void> loaded = copy.LoadFen(board.Fen());
-  EXPECT_TRUE(loaded) << board.Fen() << ": " << loaded.Error();
+  EXPECT_EQ(loaded.Error(), chess::CheckPosition(board.Game().Position()).Error()) << board.Fen();
   std::vector<std::string> list;
   board.GetMoveList(list);
   EXPECT_LE(list.size(), 511u);
@@ -440,7 +436,7 @@ TEST(Reentrancy, HandlersThatCallBackLeaveTheBoardWhole) {
        {"b7b8"},
        [](TChessBrd& b) {
          b.OnPromotion = [&b](TObject*, Square, Square, char& piece) {
-           EXPECT_TRUE(b.LoadFen("8/8/8/8/8/8/8/8 b - - 0 1"));
+           EXPECT_TRUE(b.LoadFen("7k/8/8/8/8/8/8/K7 b - - 0 1"));
            piece = '\0';
          };
        }},

@@ -87,8 +87,8 @@ TEST(ToolPlay, PrintsEachEventAndTheFinalFen) {
 }
 
 TEST(ToolPlay, AnnouncesMateAndDraws) {
-  ToolRun run = RunTool({"play", "7k/8/5QK1/8/8/8/8/8 w - - 0 1", "f6f7"});
-  EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove f6f7", "StaleMate f6f7", "Draw", "Paint",
+  ToolRun run = RunTool({"play", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1f7"});
+  EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove f1f7", "StaleMate f1f7", "Draw", "Paint",
                                                       "7k/5Q2/6K1/8/8/8/8/8 b - - 1 1"}));
   run = RunTool({"play", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", "a1a8"});
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove a1a8", "Check a1a8", "Mate a1a8", "Paint",
@@ -130,6 +130,11 @@ TEST(ToolErrors, EveryErrorIsOneLineNamingWhatIsWrong) {
       {{"play", kStart, "-reverse"}, "malformed move '-reverse" + malformed},
       {{"play", kStart, "e2\ne4"}, "malformed move 'e2\\x0Ae4" + malformed},
       {{"perft", "\r\x1B[2J", kStart}, "depth '\\x0D\\x1B[2J' out of range 1..10"},
+      // Positions no game can reach.
+      {{"legal", "4k3/8/8/8/8/8/4R3/4K3 w - - 0 1"}, "bad FEN: the side not to move is in check"},
+      {{"perft", "2", "8/8/8/8/8/8/8/8 w - - 0 1"}, "bad FEN: White has no king"},
+      {{"search", "2", "QQQQQQQQ/QQQQQQQQ/QQQQQQQk/8/8/8/8/4K3 w - - 0 1"},
+       "bad FEN: White has 24 pieces, more than 16"},
       {{"le\x7Fgal\t"}, "unknown command 'le\\x7Fgal\\x09' (try --help)"},
   };
   for (const auto& c : cases) {

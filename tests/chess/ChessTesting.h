@@ -21,6 +21,20 @@ inline std::string Name(Square s) { return chess::OnBoard(s) ? chess::SquareName
 
 inline std::string MoveName(Square from, Square to) { return Name(from) + Name(to); }
 
+// The 64 letters of A8..H1 that a FEN placement such as "4k3/8/8/8/8/8/8/4K3"
+// stands for: boards no reader accepts (no king, a pawn on the first or last
+// rank) are set through SetPlacement.
+inline std::string Letters(const std::string& placement) {
+  std::string letters;
+  for (const char c : placement) {
+    if (c >= '1' && c <= '8')
+      letters.append(c - '0', ' ');
+    else if (c != '/')
+      letters += c;
+  }
+  return letters;
+}
+
 // Every (from, to) the rules accept, e2e4 style, in square order.
 template <class Game>
 std::vector<std::string> LegalMoves(const Game& game) {

@@ -15,9 +15,8 @@ TEST(Fen, ReadsWhatItWrites) {
       "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
       "rnbqkbnr/ppp1pppp/8/3pP3/8/8/PPPP1PPP/RNBQKBNR w KQkq d6 0 1",
-      "4k3/8/8/8/8/8/8/8 b - - 0 1",
-      "8/8/8/8/8/8/8/8 w - - 0 1",
-      "PPPPPPPP/8/8/8/8/8/8/pppppppp w - - 0 1",
+      "7k/8/8/8/8/8/8/K7 b - - 0 1",
+      "RNBQKBNR/8/8/8/8/8/8/rnbqkbnr w - - 0 1",
   };
   for (const char* fen : fens) {
     chess::TGame game;
@@ -49,6 +48,38 @@ TEST(Fen, AcceptsMissingClocksAndExtraBlanks) {
   EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 b - - 0 1");
   LoadFen(game, "4k3/8/8/8/8/8/8/4K3 w - - 7");
   EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/4K3 w - - 7 1") << "the half-move clock is kept";
+  const chess::TResult<chess::TFen> highest = chess::ReadFen("4k3/8/8/8/8/8/8/4K3 w - - 9999 9999");
+  ASSERT_TRUE(highest) << highest.Error();
+  EXPECT_EQ(highest->Position.HalfMoveClock, 9999);
+  EXPECT_EQ(highest->FullMoveNumber, 9999);
+  const chess::TResult<chess::TFen> padded = chess::ReadFen("4k3/8/8/8/8/8/8/4K3 w - - 00012 0");
+  ASSERT_TRUE(padded) << padded.Error();
+  EXPECT_EQ(padded->Position.HalfMoveClock, 12) << "leading zeros";
+  EXPECT_EQ(padded->FullMoveNumber, 1) << "move 0 as move 1";
+}
+
+// A square that no double step of the side not to move can have passed over
+// is dropped; the position stands.
+TEST(Fen, DropsAnEnPassantSquareNoDoubleStepCanHavePassedOver) {
+  const struct {
+    const char* Read;
+    const char* Written;
+  } cases[] = {
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
+       "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e3 0 1",
+       "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq - 0 1"},
+      {"rnbqkb1r/ppppnppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
+       "rnbqkb1r/ppppnppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"},
+      {"rnbqkbnr/pppp1ppp/8/8/4p3/8/PPPPPPPP/RNBQKBNR b KQkq e3 0 1",
+       "rnbqkbnr/pppp1ppp/8/8/4p3/8/PPPPPPPP/RNBQKBNR b KQkq - 0 1"},
+  };
+  for (const auto& c : cases) {
+    chess::TGame game;
+    LoadFen(game, c.Read);
+    EXPECT_EQ(game.EnPassant(), None) << c.Read;
+    EXPECT_EQ(game.Fen(), c.Written);
+  }
 }
 
 // Captures and pawn moves start the half-move clock again, every other move
@@ -133,12 +164,16 @@ TEST(Fen, RefusesMalformedTextsAndKeepsTheBoard) {
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w -K - 0 1", "not '-'"},
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e9 0 1", "en-passant square"},
       {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e 0 1", "en-passant square"},
-      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1", "e6"},
-      {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e3 0 1", "e3"},
-      {"rnbqkbnr/pppppppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1", "e6"},
-      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", "half-move clock"},
-      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 -1", "full-move number"},
-      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999999999999", "full-move number"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
+       "the half-move clock must be a number from 0 to 9999"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 10000 1",
+       "the half-move clock must be a number from 0 to 9999"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 -1",
+       "the full-move number must be a number from 0 to 9999"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 10000",
+       "the full-move number must be a number from 0 to 9999"},
+      {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 99999999999999999999",
+       "the full-move number must be a number from 0 to 9999"},
   };
   for (const Case& c : cases) {
     chess::TGame game;

@@ -94,6 +94,8 @@ TEST(ToolFormats, BadInputIsOneLineAndExitCode2) {
   } cases[] = {
       {{"san"}, "", "usage"},
       {{"san", "not a fen"}, "", "bad FEN"},
+      {{"topgn", "4k3/8/8/8/8/8/8/4K2P w - - 0 1"}, "", "bad FEN: White pawn on h1"},
+      {{"pgn", "-"}, "[FEN \"4k3/8/8/8/8/8/8/4K2P w - - 0 1\"]\n\n*", "White pawn on h1"},
       {{"san", kStart, "e2e5"}, "", "illegal move e2e5"},
       {{"san", kStart, "e2-e4"}, "", "malformed move"},
       {{"san", kStart, "e2e4q"}, "", "promotes no pawn"},

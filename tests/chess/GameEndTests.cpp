@@ -21,7 +21,7 @@ struct EndCase {
 const EndCase kEnds[] = {
     {"White mates", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", {"a1a8"}, {GameEnd::Checkmate, 1}},
     {"Black mates", kStartFen, {"f2f3", "e7e5", "g2g4", "d8h4"}, {GameEnd::Checkmate, 0}},
-    {"stalemate", "7k/8/5QK1/8/8/8/8/8 w - - 0 1", {"f6f7"}, {GameEnd::Stalemate}},
+    {"stalemate", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", {"f1f7"}, {GameEnd::Stalemate}},
     {"threefold repetition",
      kStartFen,
      {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},

@@ -107,7 +107,7 @@ TEST(PgnWriting, TheRealResult) {
       {"White mates", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", {"a1a8"}, "1-0"},
       {"Black mates", kStartFen, {"f2f3", "e7e5", "g2g4", "d8h4"}, "0-1"},
       {"mated before any move", "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", {}, "0-1"},
-      {"stalemate", "7k/8/5QK1/8/8/8/8/8 w - - 0 1", {"f6f7"}, "1/2-1/2"},
+      {"stalemate", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", {"f1f7"}, "1/2-1/2"},
       {"threefold repetition",
        kStartFen,
        {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"},
@@ -277,6 +277,8 @@ const RefusalCase kRefusals[] = {
     {"a bad FEN tag", "[SetUp \"1\"]\n[FEN \"8/8 w\"]\n\n1. e4 *",
      "the FEN tag \"8/8 w\" is refused: a FEN has"},
     {"a bad FEN tag and no move", "[FEN \"x\"]\n\n*", "the FEN tag"},
+    {"a FEN tag whose king can be taken", "[FEN \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\"]\n\n1. Rxe8 *",
+     "the FEN tag \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\" is refused: the side not to move is in check"},
     {"nothing", "", "no game found"},
     {"blanks and comments only", " \n{nothing here}\n; nor here\n", "no game found"},
 };

@@ -3,6 +3,7 @@
 // oracle accepts (no kings, pawns on the first or last rank).
 
 #include "chess/ChessTesting.h"
+#include "chess/Fen.h"
 
 namespace {
 
@@ -66,13 +67,11 @@ const MoveCase kMoveCases[] = {
     {"knight straight", kStartFen, "g1g3", false},
     {"leaving the king in check", "4k3/8/8/8/8/8/4r3/4K2R w K - 0 1", "h1h2", false},
     {"taking the checker", "4k3/8/8/8/8/8/4r3/3QK3 w - - 0 1", "d1e2", true},
-    {"without a black king any rule-abiding move", "8/8/8/8/8/8/4r3/4K3 b - - 0 1", "e2a2", true},
-    {"and moves that leave nothing to guard", "8/8/8/8/8/8/4r3/4K3 b - - 0 1", "e2e1", true},
-    {"without a white king likewise", "4k3/8/8/8/8/8/8/R7 w - - 0 1", "a1a8", true},
-    {"a pawn on the last rank has no step", "P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a8a7", false},
-    {"a pawn on the first rank steps forward", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a1a2", true},
-    {"but makes no double step", "4k3/8/8/8/8/8/8/P3K3 w - - 0 1", "a1a3", false},
 };
+
+bool IsLegal(const chess::TGame& game, const std::string& move) {
+  return game.IsLegalMove(Sq(move.substr(0, 2)), Sq(move.substr(2, 2)));
+}
 
 class MoveRules : public testing::TestWithParam<MoveCase> {};
 
@@ -80,12 +79,37 @@ TEST_P(MoveRules, JudgesTheMove) {
   const MoveCase& c = GetParam();
   chess::TGame game;
   LoadFen(game, c.Fen);
-  EXPECT_EQ(game.IsLegalMove(Sq(std::string(c.Move).substr(0, 2)), Sq(std::string(c.Move).substr(2, 2))),
-            c.Legal)
-      << c.Why << ": " << c.Move << " in " << c.Fen;
+  EXPECT_EQ(IsLegal(game, c.Move), c.Legal) << c.Why << ": " << c.Move << " in " << c.Fen;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveRules, testing::ValuesIn(kMoveCases));
+
+// Boards no reader accepts, set by placement with the side to move and
+// neither castling rights nor an en-passant square: the rules judge them
+// all the same.
+const MoveCase kBoardCases[] = {
+    {"without a black king any rule-abiding move", "8/8/8/8/8/8/4r3/4K3 b", "e2a2", true},
+    {"and moves that leave nothing to guard", "8/8/8/8/8/8/4r3/4K3 b", "e2e1", true},
+    {"without a white king likewise", "4k3/8/8/8/8/8/8/R7 w", "a1a8", true},
+    {"a pawn on the last rank has no step", "P3k3/8/8/8/8/8/8/4K3 w", "a8a7", false},
+    {"a pawn on the first rank steps forward", "4k3/8/8/8/8/8/8/P3K3 w", "a1a2", true},
+    {"but makes no double step", "4k3/8/8/8/8/8/8/P3K3 w", "a1a3", false},
+};
+
+class BoardRules : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(BoardRules, JudgesTheMove) {
+  const MoveCase& c = GetParam();
+  const std::string board = c.Fen;
+  ASSERT_FALSE(chess::ReadFen(board + " - - 0 1")) << c.Fen << ": a board no reader accepts";
+  chess::TGame game;
+  game.SetPlacement(Letters(board.substr(0, board.find(' '))));
+  game.SetWhiteToMove(board.ends_with(" w"));
+  game.SetCastlingAllowed(0);
+  EXPECT_EQ(IsLegal(game, c.Move), c.Legal) << c.Why << ": " << c.Move << " in " << c.Fen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardRules, testing::ValuesIn(kBoardCases));
 
 TEST(Castling, NeedsTheRookOnItsCornerWhateverTheRights) {
   chess::TGame game;
@@ -119,7 +143,8 @@ TEST(KingSafety, MakesCastlingAndEnPassantInFull) {
 
 TEST(KingSafety, AKinglessSideIsNeverInCheck) {
   chess::TGame game;
-  LoadFen(game, "8/8/8/8/8/8/4r3/4K3 b - - 0 1");
+  game.SetPlacement(Letters("8/8/8/8/8/8/4r3/4K3"));
+  game.SetWhiteToMove(false);
   for (int from = None; from <= 255; ++from) {
     EXPECT_FALSE(game.BlackInCheckAfter(static_cast<Square>(from), E1));
     EXPECT_FALSE(game.BlackInCheckAfter(E2, static_cast<Square>(from)));

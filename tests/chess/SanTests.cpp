@@ -65,7 +65,7 @@ const SanCase kWritten[] = {
     {"en passant uncovers check", "8/8/8/k2pP2R/8/8/8/4K3 w - d6 0 1", "e5d6", "exd6+"},
     {"promotion mates", "k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "c7c8q", "c8=Q#"},
     {"under-promotion gives nothing", "k7/2P5/1K6/8/8/8/8/8 w - - 0 1", "c7c8n", "c8=N"},
-    {"stalemate has no mark", "7k/8/5QK1/8/8/8/8/8 w - - 0 1", "f6f7", "Qf7"},
+    {"stalemate has no mark", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1f7", "Qf7"},
     {"king capture", "4k3/8/8/8/8/8/3r4/4K3 w - - 0 1", "e1d2", "Kxd2"},
 };
 

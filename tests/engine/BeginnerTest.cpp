@@ -83,6 +83,25 @@ TEST(BeginnerTest, AMateInOneIsNeverMissed) {
   }
 }
 
+// Only the root moves the searcher allows are chosen, the mate left out too.
+TEST(BeginnerTest, OnlyTheAllowedRootMovesAreChosen) {
+  TEngineHarness harness;
+  harness.Set(TEngineHarness::Pieces("Ra1 Kg1 Pf2 Pg2 Ph2 pg7 ph7 pf7 kh8 nb4 rc2"), true);
+  const TEngineMove allowed[] = {TEngineHarness::Move("h2h3"), TEngineHarness::Move("h2h4"),
+                                 TEngineHarness::Move("a1a4")};
+  harness.Engine->SetRootMoves(allowed);
+  for (const TBeginnerRung& rung : BeginnerRungs) {
+    TBeginnerRandom random(1);
+    for (int trial = 0; trial < 50; ++trial) {
+      const std::optional<TEngineMove> chosen =
+          BeginnerMove(*harness.Engine, harness.Position(), rung, random);
+      ASSERT_TRUE(chosen) << rung.Name;
+      const std::string name = TEngineHarness::Name(*chosen);
+      ASSERT_TRUE(name == "h2h3" || name == "h2h4" || name == "a1a4") << rung.Name << ": " << name;
+    }
+  }
+}
+
 TEST(BeginnerTest, NoMoveOrAStoppedSearchGivesNone) {
   TEngineHarness harness;
   TBeginnerRandom random(1);

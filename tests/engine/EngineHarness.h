@@ -50,6 +50,11 @@ struct TFieldsHarness : engine::TBoardPosition {
   static int Index(std::string_view name) { return (8 - (name[1] - '0')) * 8 + (name[0] - 'a'); }
   static std::string Name(int index) { return {char('a' + index % 8), char('8' - index / 8)}; }
   static std::string Name(engine::TEngineMove move) { return Name(move.From) + Name(move.To); }
+  // The move named like "e2e4", with that promotion piece and no flags.
+  static engine::TEngineMove Move(std::string_view name, int promotion = 0) {
+    return {std::uint8_t(Index(name.substr(0, 2))), std::uint8_t(Index(name.substr(2, 2))),
+            std::uint8_t(promotion), 0};
+  }
 };
 
 // The engine board as a placement string, for comparing before and after.

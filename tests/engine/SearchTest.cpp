@@ -57,6 +57,27 @@ TEST(SearchTest, StalemateIsSeenBySearchOnly) {
   EXPECT_LT(engine.Evaluate(), -800);
 }
 
+// Only the root moves given are searched, a promotion by its piece; an empty
+// list allows every move again.
+TEST(SearchTest, RootMovesRestrictTheSearch) {
+  TEngineHarness harness;
+  const TEngineMove quiet[] = {TEngineHarness::Move("g1f1"), TEngineHarness::Move("a1a2")};
+  harness.Engine->SetRootMoves(quiet);
+  TSearchResult result = ThinkAt(harness, BackRankMate, true, 3);
+  EXPECT_TRUE(result.Found);
+  EXPECT_TRUE(result.Move == "g1f1" || result.Move == "a1a2") << result.Move;
+  EXPECT_LE(result.Score, MaxEvaluation) << "no mate among them";
+
+  const TEngineMove knight[] = {TEngineHarness::Move("b7b8", Knight)};
+  harness.Engine->SetRootMoves(knight);
+  result = ThinkAt(harness, TEngineHarness::Pieces("Pb7 Ka1 kh8"), true, 2);
+  EXPECT_EQ(result.Move, "b7b8");
+  EXPECT_EQ(harness.Engine->BestMove().Promotion, Knight);
+
+  harness.Engine->SetRootMoves({});
+  EXPECT_EQ(ThinkAt(harness, BackRankMate, true, 3).Move, "a1a8");
+}
+
 TEST(SearchTest, NoLegalMoveKeepsThePreviousMoveAndSaysSo) {
   TEngineHarness harness;
   ASSERT_TRUE(ThinkAt(harness, BackRankMate, true, 2).Found);

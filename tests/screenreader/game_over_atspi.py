@@ -346,13 +346,13 @@ def hear_promotion(application, heard, board, table):
 def hear_game_end(application, frame, heard):
     """A mating move is told, then how the game ended, which the status bar
     shows; the "Check!" and "Mate!" boxes come and go by Return."""
-    paste(application, heard, "k7/8/1K6/8/8/8/8/7Q w - - 0 1")
+    paste(application, heard, "k7/8/1K6/8/8/8/7Q/8 w - - 0 1")
     start = len(heard.texts())
     type_keys("Qh8", "Return")
     answer_box(application, "Check!")
     answer_box(application, "Mate!")
     activate_again(application)
-    _, mate = heard.await_sentence(r"White queen h1 to h8, mate", start)
+    _, mate = heard.await_sentence(r"White queen h2 to h8, mate", start)
     _, end = heard.await_sentence(r"Checkmate: White wins", start)
     if end < mate:
         raise Failure("the game's end was told before the move")
@@ -360,7 +360,7 @@ def hear_game_end(application, frame, heard):
                      lambda: find_role(frame, "label", "Checkmate: White wins"), limit=10)
     if state.description != "Game state":
         raise Failure(f"the status bar's field is described as {state.description!r}")
-    print("heard: White queen h1 to h8, mate / Checkmate: White wins")
+    print("heard: White queen h2 to h8, mate / Checkmate: White wins")
 
 
 def run(process, heard):

@@ -20,6 +20,17 @@ TEST(GoLimits, ReadsEveryLimitAndSkipsWhatItDoesNotKnow) {
   EXPECT_EQ(limits.Nodes, 5000u);
   EXPECT_FALSE(limits.MoveTime) << "a word that is no number gives no limit";
   EXPECT_TRUE(limits.Infinite);
+  EXPECT_TRUE(limits.Ponder);
+  EXPECT_EQ(limits.SearchMoves, (std::vector<chess::TMove>{{E2, E4, 0}}));
+}
+
+// searchmoves takes the words after it while they read as moves, legal or not.
+TEST(GoLimits, SearchmovesTakeTheMovesThatFollow) {
+  const uci::TGoLimits limits = uci::ReadGoLimits("searchmoves e2e4 e7e8n a1a1 depth 3 searchmoves");
+  EXPECT_EQ(limits.SearchMoves, (std::vector<chess::TMove>{{E2, E4, 0}, {E7, E8, 'n'}, {A1, A1, 0}}));
+  EXPECT_EQ(limits.Depth, 3);
+  EXPECT_TRUE(uci::ReadGoLimits("depth 3 searchmoves e2-e4 e2e4").SearchMoves.empty()) << "e2-e4 is no move";
+  EXPECT_FALSE(uci::ReadGoLimits("depth 3").Ponder);
 }
 
 TEST(GoLimits, OutOfRangeNumbersAreBroughtIntoRange) {

@@ -52,6 +52,27 @@ TEST(UciErrors, AreOnePrintableShortLine) {
   for (const auto& c : cases) EXPECT_EQ(Conversation({c.Command}), c.Line) << c.Line.substr(0, 80);
 }
 
+// A refused position leaves none: a go answers why and the null move, never
+// a move for a position the GUI did not send.
+TEST(UciPosition, AfterARefusedPositionGoAnswersTheNullMove) {
+  const struct {
+    std::vector<std::string> Commands;
+    std::string Refusal;
+  } cases[] = {
+      {{"position startpos moves e2e4", "position fen 4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", "go depth 1"},
+       "bad FEN: the side not to move is in check"},
+      {{"position fen 8/8/8/8/8/8/8/4K3 w - - 0 1", "go depth 1"}, "bad FEN: Black has no king"},
+      {{"position startpos", "position startpos moves e2e4 e2e4", "go depth 1"},
+       "illegal move e2e4 in rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Conversation(c.Commands),
+              "info string error: " + c.Refusal +
+                  "\ninfo string error: no position to search: the last position command was refused\n"
+                  "bestmove 0000\n")
+        << c.Refusal;
+}
+
 // The GUI decides when a game ends: a repetition, the fifty-move rule or the
 // record's end refuses no later move.
 TEST(UciPosition, PlaysOnPastRepetitionsAndTheRecordsEnd) {

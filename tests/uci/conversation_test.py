@@ -1,10 +1,12 @@
 """Conversations with tavrenchi-engine through pipes, as a chess GUI holds them:
-every command of the protocol, searches stopped and timed, mates, positions
-without a move, refused positions and lines that are no command. The engine's
-moves are judged against the project's tool, whose search is the game's."""
+every command of the protocol, searches stopped, timed, pondering and limited
+to some moves, mates, positions without a move, refused positions and lines
+that are no command. The engine's moves are judged against the project's tool,
+whose search is the game's, and Debian's stockfish where it is installed."""
 
 import os
 import queue
+import shutil
 import subprocess
 import threading
 import time
@@ -12,22 +14,24 @@ import unittest
 
 ENGINE = os.environ["TAVRENCHI_ENGINE"]
 TOOL = os.environ["TAVRENCHI_TOOL"]
+STOCKFISH = shutil.which("stockfish", path=os.environ.get("PATH", "") + ":/usr/games")
 # Generous on a loaded machine: a limit for things that should take milliseconds.
 PATIENCE = 30.0
 
 KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
 # Depth 1 alone takes minutes on a board full of queens, and seconds on a crowded one.
 QUEENS = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1"
-CROWDED = "1B6/1pPN1q2/1PP1pk1b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1"
+CROWDED = "1B6/1pPNkq2/1PP1p2b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1"
 MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
 START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 
 
 class Engine:
-    """The engine behind two pipes; its lines are read on a thread of their own."""
+    """An engine behind two pipes, ours unless told; its lines are read on a
+    thread of their own."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([ENGINE], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
+    def __init__(self, command=ENGINE):
+        self.process = subprocess.Popen([command], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
         self.lines = queue.Queue()
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()
@@ -93,6 +97,12 @@ def played(fen, *moves):
 
 def legal_moves(fen, *moves):
     return set(tool("legal", played(fen, *moves)).split())
+
+
+def stockfish_legal_moves(stockfish, fen):
+    """The moves of stockfish's perft 1."""
+    stockfish.send(f"position fen {fen}", "go perft 1")
+    return {line.split(":")[0] for line in stockfish.until("Nodes searched") if line.endswith(": 1")}
 
 
 class Conversation(unittest.TestCase):
@@ -290,24 +300,110 @@ class Conversation(unittest.TestCase):
         self.assertFalse([line for line in lines if line.startswith("info depth")])
         self.assertIn(lines[-1].split()[1], legal_moves(KIWIPETE))
 
-    def test_refused_positions_are_reported_and_leave_the_previous_one(self):
-        self.engine.send("position startpos moves e2e4")
+    def test_refused_positions_are_reported_and_leave_no_position_to_search(self):
+        no_position = "info string error: no position to search: the last position command was refused"
         for command, reason in [
             ("position startpos moves e2e4 e7e5 e1e3", "illegal move e1e3"),
             ("position startpos moves e2e4 e2e4", "illegal move e2e4"),
             ("position startpos moves e7e9", "illegal move e7e9"),
             ("position fen 8/8/8 w - - 0 1", "bad FEN"),
+            ("position fen 4k3/8/8/8/8/8/4R3/4K3 w - - 0 1", "bad FEN: the side not to move is in check"),
+            ("position fen 8/8/8/8/8/8/8/8 w - - 0 1 moves e1e2", "bad FEN: White has no king"),
+            ("position fen 4k3/8/8/8/8/8/8/4K2P b - - 0 1", "bad FEN: White pawn on h1"),
             ("position startpos e2e4", "expected moves"),
             ("position", "startpos or fen"),
         ]:
             with self.subTest(command=command):
-                self.engine.send(command)
+                self.engine.send("position startpos moves e2e4", command)
                 line = self.engine.read()
                 self.assertTrue(line.startswith("info string error: "), line)
                 self.assertIn(reason, line)
-        self.engine.send("go depth 2")
+                self.engine.send("go depth 2")
+                self.assertEqual(self.engine.until("bestmove"), [no_position, "bestmove 0000"])
+        # An infinite search without a position waits for stop all the same.
+        self.engine.send("go infinite", "isready")
+        self.assertEqual(self.engine.until("readyok"), [no_position, "readyok"])
+        self.engine.send("stop")
+        self.assertEqual(self.engine.read(), "bestmove 0000")
+        # The next position is searched again.
+        self.engine.send("position startpos moves e2e4", "go depth 2")
         best = self.engine.until("bestmove")[-1].split()[1]
-        self.assertIn(best, legal_moves("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", "e2e4"))
+        self.assertIn(best, legal_moves(START, "e2e4"))
+
+    def test_a_ponder_search_gives_its_move_only_after_ponderhit_or_stop(self):
+        position = f"position fen {KIWIPETE} moves e1g1 h3g2"
+        legal = legal_moves(KIWIPETE, "e1g1", "h3g2")
+        # Its depth reached, it waits; ponderhit then gives the move at once.
+        self.engine.send(position, "go ponder depth 2")
+        self.engine.until("info depth 2")
+        self.engine.send("isready")
+        self.assertEqual(self.engine.read(), "readyok", "no move before ponderhit")
+        self.engine.send("ponderhit")
+        self.assertIn(self.engine.read().split()[1], legal)
+        # Its movetime passes while it ponders, as its reports show: no move;
+        # after ponderhit the movetime counts, and the move comes.
+        self.engine.send("setoption name Depth value 16", position, "go ponder movetime 100")
+        while parse_info(self.engine.until("info depth")[-1])["time"] < 500:
+            pass
+        self.engine.send("isready")
+        self.assertEqual([line for line in self.engine.until("readyok") if not line.startswith("info")], ["readyok"])
+        started = time.monotonic()
+        self.engine.send("ponderhit")
+        lines = self.engine.until("bestmove")
+        self.assertIn(lines[-1].split()[1], legal)
+        self.assertLess(time.monotonic() - started, 0.1 + 5.0)
+        # A stop ends it under a clock as well, and without a position.
+        for setup in (position, "position fen 8/8/8/8/8/8/8/8 w - - 0 1"):
+            with self.subTest(setup=setup):
+                self.engine.send(setup, "go ponder wtime 1000 btime 1000 depth 2", "isready")
+                lines = self.engine.until("readyok")
+                self.assertFalse([line for line in lines if line.startswith("bestmove")], lines)
+                self.engine.send("stop")
+                best = self.engine.until("bestmove")[-1].split()[1]
+                self.assertIn(best, legal if setup == position else {"0000"})
+
+    @unittest.skipUnless(STOCKFISH, "stockfish is missing")
+    def test_searchmoves_restrict_the_root_moves(self):
+        stockfish = Engine(STOCKFISH)
+        self.addCleanup(stockfish.close)
+        stockfish.send("uci")
+        stockfish.until("uciok")
+        in_check = "4k3/8/8/8/1b6/8/8/R3K2R w KQ - 0 1"
+        for fen in (START, KIWIPETE, in_check, "8/1P2k3/8/8/8/8/8/K7 w - - 0 1"):
+            with self.subTest(fen=fen):
+                legal = sorted(stockfish_legal_moves(stockfish, fen))
+                _, best = self.engine.search(f"fen {fen}", "depth 1")
+                # Every third legal move but the one the engine would play.
+                allowed = [move for move in legal if move != best][::3]
+                self.engine.send(f"position fen {fen}", "go depth 2 searchmoves " + " ".join(allowed))
+                lines = self.engine.until("bestmove")
+                self.assertFalse([line for line in lines if line.startswith("info string")], "all of them legal")
+                self.assertIn(lines[-1].split()[1], allowed)
+                for line in lines[:-1]:
+                    self.assertIn(parse_info(line)["pv"][0], allowed)
+        # A promotion by its piece, a queen when it names none; an illegal move
+        # is told and left out, and with none legal there is nothing to search.
+        promotion = "fen 8/1P2k3/8/8/8/8/8/K7 w - - 0 1"
+        for go, lines in [
+            ("searchmoves b7b8n", ["bestmove b7b8n"]),
+            ("searchmoves b7b8", ["bestmove b7b8q"]),
+            ("searchmoves e2e4 b7b8r", ["info string error: searchmoves: illegal move e2e4 left out",
+                                        "bestmove b7b8r"]),
+            ("searchmoves a1a3 e2e4", ["info string error: searchmoves: illegal move a1a3 left out",
+                                       "info string error: searchmoves: illegal move e2e4 left out",
+                                       "info string error: no legal move among the searchmoves",
+                                       "bestmove 0000"]),
+        ]:
+            with self.subTest(go=go):
+                self.engine.send(f"position {promotion}", f"go depth 2 {go}")
+                self.assertEqual([line for line in self.engine.until("bestmove") if not line.startswith("info depth")],
+                                 lines)
+        # A beginner rung chooses among them too.
+        self.engine.send("setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 264")
+        allowed = ["a2a3", "a2a4", "b2b3"]
+        for _ in range(10):
+            _, chosen = self.engine.search(f"fen {KIWIPETE}", "depth 3 searchmoves " + " ".join(allowed))
+            self.assertIn(chosen, allowed)
 
     def test_lines_that_are_no_command_are_ignored(self):
         self.engine.send("", "   ", "hello world", "\x01\x7f", "setoption name Level value 11",

@@ -9,6 +9,9 @@
 #include "engine/BoardPosition.h"
 #include "engine/Types.h"
 
+#include <cstdint>
+#include <string_view>
+
 // The game's position as the engine loads it.
 inline engine::TBoardPosition EnginePosition(const chess::TGame& game) {
   engine::TBoardPosition position;
@@ -23,4 +26,13 @@ inline engine::TBoardPosition EnginePosition(const chess::TGame& game) {
 inline chess::TMove ChessMove(engine::TEngineMove move) {
   return {static_cast<Square>(move.From + 1), static_cast<Square>(move.To + 1),
           move.Promotion ? engine::PieceLetters[move.Promotion] : '\0'};
+}
+
+// And back, squares and promotion piece alone: the flags are the engine's
+// generator's to give.
+inline engine::TEngineMove EngineMove(const chess::TMove& move) {
+  const std::string_view letters = engine::PieceLetters;
+  const std::size_t piece = move.Promotion ? letters.find(chess::LowerCase(move.Promotion)) : 0;
+  return {std::uint8_t(move.From - 1), std::uint8_t(move.To - 1),
+          std::uint8_t(piece == std::string_view::npos ? 0 : piece), 0};
 }

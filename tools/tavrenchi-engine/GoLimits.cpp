@@ -31,8 +31,17 @@ TGoLimits ReadGoLimits(std::string_view words) {
   TGoLimits limits;
   TWords reader(words);
   while (const auto word = reader.Next()) {
-    if (*word == "infinite") {
-      limits.Infinite = true;
+    if (*word == "infinite" || *word == "ponder") {
+      (*word == "infinite" ? limits.Infinite : limits.Ponder) = true;
+      continue;
+    }
+    if (*word == "searchmoves") {
+      while (reader.Peek()) {
+        const chess::TResult<chess::TMove> move = chess::ReadLongName(*reader.Peek());
+        if (!move) break;
+        limits.SearchMoves.push_back(*move);
+        reader.Next();
+      }
       continue;
     }
     const auto value = reader.Peek() ? ReadNumber(*reader.Peek()) : std::nullopt;

@@ -2,10 +2,13 @@
 
 // The limits of a "go" command, and the time a search may take under them.
 
+#include "chess/Move.h"
+
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace uci {
 
@@ -20,10 +23,16 @@ struct TGoLimits {
   Milliseconds Increment[2] = {};
   int MovesToGo = 0;  // 0: not given, the rest of the game is on the clock
   bool Infinite = false;
+  // Searching on the opponent's time: no move before ponderhit or stop, and
+  // the time limits count from ponderhit.
+  bool Ponder = false;
+  // The root moves to search, as written; every move when empty.
+  std::vector<chess::TMove> SearchMoves;
 };
 
 // Reads the words after "go". Unknown words and words that should be numbers
-// but are not are skipped, as the protocol asks. Times are brought within
+// but are not are skipped, as the protocol asks; searchmoves takes the words
+// after it while they read as moves. Times are brought within
 // LongestTime either way, so that a huge one means a very long time.
 TGoLimits ReadGoLimits(std::string_view words);
 inline constexpr Milliseconds LongestTime = std::chrono::hours(24 * 365);

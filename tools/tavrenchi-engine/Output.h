@@ -2,8 +2,11 @@
 
 // Lines to the GUI from any thread, each written whole and flushed at once.
 
+#include "chess/MessageText.h"
+
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace uci {
@@ -18,6 +21,8 @@ class TOutput {
     std::fputc('\n', FFile);
     std::fflush(FFile);
   }
+  // One line, whatever bytes the text holds.
+  void Error(std::string_view text) { Line("info string error: " + chess::Printable(text)); }
 
  private:
   std::mutex FMutex;

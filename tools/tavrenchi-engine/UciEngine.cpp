@@ -3,6 +3,7 @@
 #include "chess/Fen.h"
 #include "chess/MessageText.h"
 #include "chess/Move.h"
+#include "chess/SpecialMoves.h"
 #include "tools/tavrenchi-engine/Words.h"
 
 #include "Product.h"
@@ -80,11 +81,13 @@ bool TUciEngine::Handle(std::string_view line) {
       Go(reader.Rest());
     } else if (command == "stop") {
       FSearcher.Stop();
+    } else if (command == "ponderhit") {
+      FSearcher.PonderHit();
     } else if (command == "quit") {
       FSearcher.Stop();
       return false;
-    } else if (command == "debug" || command == "register" || command == "ponderhit") {
-      // Accepted and not needed: no debug output, no registration, no pondering.
+    } else if (command == "debug" || command == "register") {
+      // Accepted and not needed: no debug output, no registration.
     } else {
       continue;
     }
@@ -147,31 +150,56 @@ void TUciEngine::SetOption(std::string_view words) {
   if (option->Set) this->*option->Set = true;
 }
 
-// A refused position leaves the previous one.
+// A refused position leaves none: no move is ever given for a position the
+// GUI did not send.
 void TUciEngine::SetPosition(std::string_view words) {
-  if (chess::TResult<chess::TGame> game = ReadPosition(words))
-    FGame = std::move(*game);
-  else
-    Error(game.Error());
+  chess::TResult<chess::TGame> game = ReadPosition(words);
+  if (!game) {
+    FGame.reset();
+    return Error(game.Error());
+  }
+  FGame = std::move(*game);
 }
 
 // With the strength limited, the rung nearest the Elo asked for plays: a
 // beginner rung, or a level whose depth no other setting exceeds.
 void TUciEngine::Go(std::string_view words) {
-  const TGoLimits limits = ReadGoLimits(words);
+  TGoLimits limits = ReadGoLimits(words);
+  if (!FGame) return FSearcher.Refuse(limits, "no position to search: the last position command was refused");
+  if (!limits.SearchMoves.empty()) {
+    limits.SearchMoves = LegalSearchMoves(limits.SearchMoves);
+    if (limits.SearchMoves.empty()) return FSearcher.Refuse(limits, "no legal move among the searchmoves");
+  }
   const engine::TLadderRung& rung = engine::NearestRung(FElo);
   if (FLimitStrength && rung.Beginner >= 0)
-    return FSearcher.Start(FGame, limits, engine::BeginnerRungs[rung.Beginner]);
+    return FSearcher.Start(*FGame, limits, engine::BeginnerRungs[rung.Beginner]);
   int depth = SearchDepth(limits);
   if (FLimitStrength) depth = std::min(depth, engine::LevelDepth(rung.Level));
-  FSearcher.Start(FGame, limits, depth);
+  FSearcher.Start(*FGame, limits, depth);
+}
+
+// The searchmoves the rules allow, read as a position command reads its
+// moves: a promotion becomes the piece named, or a queen, and a letter on any
+// other move is ignored. Each other one is told and left out.
+std::vector<chess::TMove> TUciEngine::LegalSearchMoves(const std::vector<chess::TMove>& moves) {
+  std::vector<chess::TMove> legal;
+  for (chess::TMove move : moves) {
+    if (!FGame->IsLegalMove(move.From, move.To)) {
+      Error("searchmoves: illegal move " + chess::LongName(move) + " left out");
+      continue;
+    }
+    const bool promotion = chess::IsPromotion(FGame->Position().Board[move.From], move.To);
+    move.Promotion = promotion ? chess::LowerCase(move.Promotion ? move.Promotion : 'q') : '\0';
+    legal.push_back(move);
+  }
+  return legal;
 }
 
 // Go's own depth, else the Depth option, else the level's when it was set or
 // nothing else limits the search; else as deep as the engine can, within the
 // time or nodes given, or without end for an infinite search.
 int TUciEngine::SearchDepth(const TGoLimits& limits) const {
-  const bool limited = limits.Nodes || TimeBudget(limits, FGame.WhiteToMove());
+  const bool limited = limits.Nodes || TimeBudget(limits, FGame->WhiteToMove());
   const int depth = limits.Depth            ? limits.Depth
                     : FDepth                ? FDepth
                     : limits.Infinite       ? MaxSearchDepth

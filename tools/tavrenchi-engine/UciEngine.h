@@ -3,7 +3,6 @@
 // The engine's side of a UCI conversation: commands in, lines out.
 
 #include "chess/Game.h"
-#include "chess/MessageText.h"
 #include "engine/Ladder.h"
 #include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
@@ -12,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace uci {
 
@@ -37,8 +37,8 @@ class TUciEngine {
   void SetOption(std::string_view words);
   void SetPosition(std::string_view words);
   void Go(std::string_view words);
-  // One line, whatever bytes the GUI sent.
-  void Error(const std::string& text) { FOut.Line("info string error: " + chess::Printable(text)); }
+  std::vector<chess::TMove> LegalSearchMoves(const std::vector<chess::TMove>& moves);
+  void Error(const std::string& text) { FOut.Error(text); }
 
   // The options offered, all of them honoured; a check option is a spin
   // from 0 to 1 that reads and writes "false" and "true".
@@ -55,7 +55,9 @@ class TUciEngine {
   int SearchDepth(const TGoLimits& limits) const;
 
   TOutput& FOut;
-  chess::TGame FGame;
+  // The position to search: the start until the GUI sends one, none after a
+  // position command that was refused.
+  std::optional<chess::TGame> FGame = chess::TGame();
   int FLevel = engine::DefaultLevel;
   bool FLevelSet = false;
   int FDepth = 0;

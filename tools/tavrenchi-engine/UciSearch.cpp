@@ -35,33 +35,60 @@ std::string ScoreText(int score) {
 }  // namespace
 
 void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, int depth) {
-  TJob job;
-  job.Started = Clock::now();
+  TJob job = Job(game, limits);
   job.Depth = depth;
-  Launch(game, limits, job);
+  Launch(std::move(job));
 }
 
 void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung) {
-  TJob job;
-  job.Started = Clock::now();
+  TJob job = Job(game, limits);
   job.Beginner = &rung;
-  Launch(game, limits, job);
+  Launch(std::move(job));
 }
 
-void TUciSearch::Launch(const chess::TGame& game, const TGoLimits& limits, TJob job) {
-  Stop();
+void TUciSearch::Refuse(const TGoLimits& limits, const std::string& reason) {
+  TJob job;
+  job.Started = Clock::now();
+  job.Limits = limits;
+  job.Refusal = reason;
+  Launch(std::move(job));
+}
+
+void TUciSearch::PonderHit() {
+  {
+    std::lock_guard lock(FMutex);
+    if (!FPondering) return;
+    FPondering = false;
+    FTimeStarted = Clock::now();
+  }
+  FChanged.notify_all();
+}
+
+// With searchmoves, the first of them stands in for the first legal move.
+TUciSearch::TJob TUciSearch::Job(const chess::TGame& game, const TGoLimits& limits) {
+  TJob job;
+  job.Started = Clock::now();
   job.Position = EnginePosition(game);
   job.Limits = limits;
   if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
   job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
-  job.FirstLegalMove = FirstLegalMove(game);
+  for (const chess::TMove& move : limits.SearchMoves) job.RootMoves.push_back(EngineMove(move));
+  job.FirstLegalMove =
+      limits.SearchMoves.empty() ? FirstLegalMove(game) : chess::LongName(limits.SearchMoves.front());
+  return job;
+}
+
+void TUciSearch::Launch(TJob job) {
+  Stop();
   FStopRequested = false;
+  FPondering = job.Limits.Ponder;
+  FTimeStarted = job.Started;
   FSearchDone = false;
   FCompletedDepth = 0;
   FBestMove.clear();
   FIterationStarted = job.Started;
   FLastIteration = FIterationBefore = {};
-  FThread = std::thread([this, job] { Run(job); });
+  FThread = std::thread([this, job = std::move(job)] { Run(job); });
 }
 
 void TUciSearch::Stop() {
@@ -83,6 +110,7 @@ void TUciSearch::Run(const TJob& job) {
   const std::uint64_t firstNode = job.Beginner ? searcher.Nodes() : 0;
   searcher.SetNodeLimit(job.Limits.Nodes ? firstNode + *job.Limits.Nodes : UINT64_MAX);
   searcher.SetIterationCallback([this, &job](int depth, int score) { Iteration(job, depth, score); });
+  searcher.SetRootMoves(job.RootMoves);
   bool lineFound = false;
   std::thread worker;
   if (job.HasMove()) {
@@ -96,14 +124,19 @@ void TUciSearch::Run(const TJob& job) {
       FChanged.notify_all();
     });
   } else {
-    FOut.Line(std::string("info depth 0 score ") + (job.InCheck ? "mate 0" : "cp 0"));
+    if (job.Refusal.empty())
+      FOut.Line(std::string("info depth 0 score ") + (job.InCheck ? "mate 0" : "cp 0"));
+    else
+      FOut.Error(job.Refusal);
     std::lock_guard lock(FMutex);
     FSearchDone = true;
   }
 
   std::unique_lock lock(FMutex);
+  // A pondering search gives its move only after ponderhit or stop, an
+  // infinite one only when told to stop.
+  FChanged.wait(lock, [this] { return !FPondering || FStopRequested; });
   WaitForSearch(job, lock);
-  // An infinite search gives its move only when told to stop.
   if (job.Limits.Infinite) FChanged.wait(lock, [this] { return FStopRequested; });
   const std::string move = ChosenMove(job, lineFound);
   lock.unlock();
@@ -132,7 +165,7 @@ bool TUciSearch::PlayBeginner(const TJob& job) {
 // included.
 void TUciSearch::WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock) {
   const auto ended = [this] { return FSearchDone || FStopRequested; };
-  if (job.Budget && !FChanged.wait_until(lock, job.Started + *job.Budget, ended)) FSearcher->Cancel();
+  if (job.Budget && !FChanged.wait_until(lock, FTimeStarted + *job.Budget, ended)) FSearcher->Cancel();
   FChanged.wait(lock, ended);
   if (!FSearchDone) FSearcher->Cancel();  // the GUI said stop
   FChanged.wait(lock, [this] { return FSearchDone; });
@@ -149,7 +182,8 @@ std::string TUciSearch::ChosenMove(const TJob& job, bool lineFound) {
 }
 
 // The worker, after every completed iteration: reports it, keeps its move, and
-// ends the search when the next iteration would not finish in time.
+// ends the search when the next iteration would not finish in time; while it
+// ponders, its time has not started.
 void TUciSearch::Iteration(const TJob& job, int depth, int score) {
   FOut.Line(InfoLine(job, depth, score));
   const Clock::time_point now = Clock::now();
@@ -160,8 +194,9 @@ void TUciSearch::Iteration(const TJob& job, int depth, int score) {
   FLastIteration = now - FIterationStarted;
   FIterationStarted = now;
   const auto micro = [](Clock::duration d) { return std::chrono::duration_cast<Microseconds>(d); };
-  if (job.Budget && !NextIterationFits(micro(now - job.Started), micro(FLastIteration),
-                                       micro(FIterationBefore), *job.Budget))
+  if (job.Budget && !FPondering &&
+      !NextIterationFits(micro(now - FTimeStarted), micro(FLastIteration), micro(FIterationBefore),
+                         *job.Budget))
     FSearcher->Cancel();
 }
 

@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace uci {
 
@@ -26,13 +27,20 @@ class TUciSearch {
   TUciSearch(const TUciSearch&) = delete;
   TUciSearch& operator=(const TUciSearch&) = delete;
 
-  // Searches the game's position to `depth` plies at most, within the limits;
-  // a search still running is stopped first.
+  // Searches the game's position to `depth` plies at most, within the limits,
+  // among limits.SearchMoves when there are any (each of them legal, a
+  // promotion naming its piece); a search still running is stopped first.
   void Start(const chess::TGame& game, const TGoLimits& limits, int depth);
   // The beginner rung's move, within the limits; each game's choices differ.
   void Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung);
-  // Ends the search (an infinite one too); its bestmove is written when this
-  // returns. Nothing happens when no search runs.
+  // A search with nothing to search: the reason as an error line, then
+  // "bestmove 0000" when a search under these limits would give its move.
+  void Refuse(const TGoLimits& limits, const std::string& reason);
+  // The GUI played the move the search ponders on: it goes on as an ordinary
+  // search, its time counted from now. Nothing happens when none ponders.
+  void PonderHit();
+  // Ends the search (an infinite or pondering one too); its bestmove is
+  // written when this returns. Nothing happens when no search runs.
   void Stop();
 
  private:
@@ -47,12 +55,15 @@ class TUciSearch {
     std::optional<Milliseconds> Budget;
     Clock::time_point Started;
     bool InCheck = false;
+    std::vector<engine::TEngineMove> RootMoves;  // those of searchmoves; all when empty
     // Played when the search ends before any root move has a score; empty
     // when the position has no move.
     std::string FirstLegalMove;
+    std::string Refusal;  // why there is nothing to search, or empty
     bool HasMove() const { return !FirstLegalMove.empty(); }
   };
-  void Launch(const chess::TGame& game, const TGoLimits& limits, TJob job);
+  static TJob Job(const chess::TGame& game, const TGoLimits& limits);
+  void Launch(TJob job);
   void Run(const TJob& job);
   bool PlayBeginner(const TJob& job);
   void Iteration(const TJob& job, int depth, int score);
@@ -69,6 +80,8 @@ class TUciSearch {
   std::mutex FMutex;
   std::condition_variable FChanged;
   bool FStopRequested = false;
+  bool FPondering = false;
+  Clock::time_point FTimeStarted;  // the start of the time limits: the go, or ponderhit
   bool FSearchDone = false;
   int FCompletedDepth = 0;
   std::string FBestMove;
