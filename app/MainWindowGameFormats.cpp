@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Opponent.h"
 #include "chess/Fen.h"
+#include "chess/MessageText.h"
 #include "chess/Pgn.h"
 #include "platform/Application.h"
 #include "platform/StringList.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -29,6 +31,17 @@ std::string Excerpt(const std::string& text) {
   constexpr std::size_t kLength = 60;
   const std::string line = text.substr(0, text.find_first_of("\r\n"));
   return line.size() > kLength ? line.substr(0, kLength) + "..." : line;
+}
+
+// The clipboard's text, trimmed, in UTF-8; none when longer than one game may
+// take. UTF-16 never counts more units than UTF-8 has bytes, so a huge text
+// is refused before it is copied.
+std::optional<std::string> ClipboardText() {
+  const QString clipboard = QGuiApplication::clipboard()->text();
+  if (static_cast<std::size_t>(clipboard.size()) > chess::kPgnMaxGameBytes) return std::nullopt;
+  std::string text = clipboard.trimmed().toStdString();
+  if (text.size() > chess::kPgnMaxGameBytes) return std::nullopt;
+  return text;
 }
 
 // What a pasted text holds: a position alone, or else the first game of a
@@ -122,8 +135,8 @@ void TMainWindow::SaveGameAsPgnClick(TObject*) {
 void TMainWindow::OpenPgnGameClick(TObject*) {
   if (!FOpenPgnDialog.Execute()) return;
   const std::string& path = FOpenPgnDialog.FileName;
-  // Only the first game is read, so a file of any size will do; a FIFO or a
-  // device would never end.
+  // Only the first game is read, within the limits of one game, so a file of
+  // any size will do; a FIFO or a device may never end.
   std::error_code status;
   std::ifstream file;
   if (std::filesystem::is_regular_file(path, status)) file.open(path, std::ios::binary);
@@ -151,7 +164,14 @@ void TMainWindow::CopyPositionAsFenClick(TObject*) {
 }
 
 void TMainWindow::PasteGameOrPositionClick(TObject*) {
-  const std::string text = QGuiApplication::clipboard()->text().trimmed().toStdString();
+  const std::optional<std::string> clipboard = ClipboardText();
+  if (!clipboard) {
+    Application.MessageBox("The clipboard holds more than the " + chess::ByteSize(chess::kPgnMaxGameBytes) +
+                               " of text one game may take.",
+                           "", mfIconError);
+    return;
+  }
+  const std::string& text = *clipboard;
   if (text.empty()) {
     Application.MessageBox("The clipboard holds no text to read as a game or position.", "", mfIconError);
     return;

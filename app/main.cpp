@@ -12,6 +12,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <exception>
 #include <string_view>
 
 namespace {
@@ -36,9 +37,7 @@ bool AnswersInformation(int argc, char** argv) {
   return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (AnswersInformation(argc, argv)) return 0;
   QApplication app(argc, argv);
   // Qt has taken its own options out; anything left is unknown.
@@ -64,4 +63,16 @@ int main(int argc, char** argv) {
   const int exitCode = QApplication::exec();
   AboutWindow = nullptr;
   return exitCode;
+}
+
+}  // namespace
+
+// Any failure ends as one line on standard error.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tavrenchi: %s\n", error.what());
+    return 1;
+  }
 }

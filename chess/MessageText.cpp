@@ -58,4 +58,11 @@ std::string Quoted(std::string_view text) {
   return Printable(text.substr(0, cut)) + "…";
 }
 
+std::string ByteSize(std::size_t bytes) {
+  constexpr std::size_t kKB = 1024;
+  if (bytes > 0 && bytes % (kKB * kKB) == 0) return std::to_string(bytes / (kKB * kKB)) + " MB";
+  if (bytes > 0 && bytes % kKB == 0) return std::to_string(bytes / kKB) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace chess

@@ -22,4 +22,8 @@ std::string Printable(std::string_view text);
 inline constexpr std::size_t kQuotedLength = 64;
 std::string Quoted(std::string_view text);
 
+// A size as a message shows it: "8 MB" or "64 KB" when a whole number of
+// them (units of 1024), else "100 bytes".
+std::string ByteSize(std::size_t bytes);
+
 }  // namespace chess

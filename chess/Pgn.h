@@ -4,6 +4,7 @@
 
 #include "chess/Game.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -64,8 +65,22 @@ struct TPgnGame {
 // annotations, replays each move through the rules, and stops after it: the
 // rest of the stream is never read. A repetition, the fifty-move rule or a
 // dead position ends no game here: in a real game a player claims them, or
-// play goes on. Refused with one line that says why (naming the move number
-// and text of a bad move).
+// play goes on. Refused with one line that says why: naming the move number
+// and text of a bad move, the limit a game passes, or the reason the stream
+// failed to read.
 TResult<TPgnGame> ReadPgn(std::istream& in);
+
+// What one game may hold, so that any stream is read or refused in a fraction
+// of a second and at most a few tens of MB, whatever it holds; each limit is
+// far beyond real games (a game holds at most TGameRecord::kMoves moves).
+// The bytes read for one game, with anything before it, comments and
+// variations included: past them, reading stops.
+inline constexpr std::size_t kPgnMaxGameBytes = std::size_t{8} << 20;
+// Tags of one game: real games have a few dozen at most.
+inline constexpr std::size_t kPgnMaxTags = 256;
+// One tag from its '[' on, name and value: a FEN or a long title fits well.
+inline constexpr std::size_t kPgnMaxTagBytes = std::size_t{4} << 10;
+// One comment from its '{' or ';' on: room for pages of notes or analysis.
+inline constexpr std::size_t kPgnMaxCommentBytes = std::size_t{64} << 10;
 
 }  // namespace chess

@@ -1,5 +1,5 @@
 // PGN reading: the first game of a stream, read byte by byte from the
-// stream's buffer, and nothing after it.
+// stream's buffer within the limits of one game, and nothing after it.
 
 #include "chess/MessageText.h"
 #include "chess/Pgn.h"
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <streambuf>
 
 namespace chess {
@@ -48,6 +49,14 @@ class TPgnReader {
   explicit TPgnReader(std::streambuf& in) : FIn(in) {}
 
   TResult<TPgnGame> Read() {
+    TResult<TPgnGame> game = TFailure{};
+    if (!Within(kPgnMaxGameBytes, [&] { game = ReadGame(); }))
+      return TFailure{"the game is longer than the " + ByteSize(kPgnMaxGameBytes) + " one game may take"};
+    return game;
+  }
+
+ private:
+  TResult<TPgnGame> ReadGame() {
     TPgnGame read;
     SkipByteOrderMark();
     bool seen = false;       // a tag, a move or a result: there is a game
@@ -57,13 +66,19 @@ class TPgnReader {
     for (int c = SkipSpace(); c != kEnd; c = SkipSpace()) {
       if (c == '[' && depth == 0) {
         if (movetext) break;  // the next game, this one without a result
-        ReadTag(read);
+        if (read.Tags.size() == kPgnMaxTags)
+          return TFailure{"the game has more than the " + std::to_string(kPgnMaxTags) +
+                          " tags one game may hold"};
+        std::pair<std::string, std::string> tag;
+        if (!Within(kPgnMaxTagBytes, [&] { tag = ReadTag(); }))
+          return TFailure{"the tag \"" + Quoted(tag.first) + "\" is longer than the " +
+                          ByteSize(kPgnMaxTagBytes) + " one tag may hold"};
+        if (!tag.first.empty()) read.Tags.emplace_back(std::move(tag.first), Utf8(tag.second));
         seen = true;
-      } else if (c == '{') {
-        SkipPast('}');
-        read.CommentsDropped = true;
-      } else if (c == ';') {
-        SkipPast('\n');
+      } else if (c == '{' || c == ';') {
+        if (!Within(kPgnMaxCommentBytes, [&] { SkipPast(c == '{' ? '}' : '\n'); }))
+          return TFailure{"a comment is longer than the " + ByteSize(kPgnMaxCommentBytes) +
+                          " one comment may hold"};
         read.CommentsDropped = true;
       } else if (c == '(') {
         Get();
@@ -101,12 +116,33 @@ class TPgnReader {
     return read;
   }
 
- private:
-  int Peek() { return FIn.sgetc(); }
+  // Reading ends at FStop as at the end of the stream; FCut tells that more
+  // was there to read.
+  int Peek() {
+    if (FRead < FStop) return FIn.sgetc();
+    if (FIn.sgetc() != kEnd) FCut = true;
+    return kEnd;
+  }
   int Get() {
+    if (Peek() == kEnd) return kEnd;
+    ++FRead;
     const int c = FIn.sbumpc();
     FLineStart = c == '\n';
     return c;
+  }
+
+  // Reads a part (the game, a tag, a comment) with reading ended at most
+  // limit bytes on; whether the part ended within them.
+  template <class ReadPart>
+  bool Within(std::size_t limit, ReadPart readPart) {
+    const std::size_t outer = FStop;
+    FStop = std::min(outer, FRead + limit);
+    readPart();
+    // Cut at an outer stop, it is the outer part that ran past its limit.
+    const bool cut = FCut && FStop < outer;
+    if (cut) FCut = false;
+    FStop = outer;
+    return !cut;
   }
 
   void SkipByteOrderMark() {
@@ -149,7 +185,7 @@ class TPgnReader {
 
   // [Name "value"], the value's \" and \\ escaped; a tag broken off at the end
   // of its line ends there.
-  void ReadTag(TPgnGame& game) {
+  std::pair<std::string, std::string> ReadTag() {
     Get();
     while (Peek() == ' ' || Peek() == '\t') Get();
     std::string name;
@@ -168,7 +204,7 @@ class TPgnReader {
       Get();
       if (c == ']') break;
     }
-    if (!name.empty()) game.Tags.emplace_back(name, Utf8(value));
+    return {std::move(name), std::move(value)};
   }
 
   // A move number before a move, as in "12.", "12...", "12.e4", or a lone
@@ -204,6 +240,9 @@ class TPgnReader {
 
   std::streambuf& FIn;
   bool FLineStart = true;
+  std::size_t FRead = 0;  // bytes taken from FIn
+  std::size_t FStop = std::numeric_limits<std::size_t>::max();
+  bool FCut = false;
 };
 
 }  // namespace
@@ -235,7 +274,12 @@ TPgnTags TPgnGame::WritableTags() const {
 TResult<TPgnGame> ReadPgn(std::istream& in) {
   std::streambuf* buffer = in.rdbuf();
   if (!buffer) return TFailure{"nothing to read"};
-  return TPgnReader(*buffer).Read();
+  // A file stream's buffer throws on a failed read, such as of a directory.
+  try {
+    return TPgnReader(*buffer).Read();
+  } catch (const std::ios_base::failure& failure) {
+    return TFailure{"reading failed: " + failure.code().message()};
+  }
 }
 
 }  // namespace chess

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -211,6 +212,12 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
   const auto before = State();
   const std::string fifo = Path("pipe.pgn");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  // A regular file whose reading fails.
+  const std::string unreadable = Path("unreadable.pgn");
+  ASSERT_EQ(symlink("/proc/self/mem", unreadable.c_str()), 0);
+  // Many games: more than one game may take, though the first is fine.
+  std::string games;
+  while (games.size() <= chess::kPgnMaxGameBytes) games += kGame;
   const struct {
     std::string Path;  // a file to open, or empty for the clipboard
     std::string Text;
@@ -222,6 +229,8 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
       {Path("missing.pgn"), "",
        "Tavrenchi Chess: Cannot open file \"" + Path("missing.pgn") + "\". Not a readable file"},
       {fifo, "", "Tavrenchi Chess: Cannot open file \"" + fifo + "\". Not a readable file"},
+      {unreadable, "",
+       "Tavrenchi Chess: Cannot read a game from \"" + unreadable + "\": reading failed: Input/output error"},
       {"", "1. e4 e5 2. Nf6 *",
        "Tavrenchi Chess: Cannot read \"1. e4 e5 2. Nf6 *\" as a game or position: move 2. Nf6: no legal move "
        "matches it"},
@@ -238,9 +247,10 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
            "\": the FEN tag \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\" is refused: the side not to move is in "
            "check"},
       {"", "   ", "Tavrenchi Chess: The clipboard holds no text to read as a game or position."},
+      {"", games, "Tavrenchi Chess: The clipboard holds more than the 8 MB of text one game may take."},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.Path + c.Text);
+    SCOPED_TRACE(c.Path + c.Text.substr(0, 80));
     game.messages.clear();
     if (c.Path.empty())
       Paste(c.Text);

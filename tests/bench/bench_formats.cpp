@@ -1,7 +1,8 @@
 // The standard formats' speed: the SAN of one move, reading and replaying a
-// 200-move PGN game, and the first game of a 50 MB PGN file, with the memory
-// that reading takes.
+// 200-move PGN game, the first game of a 50 MB PGN file, and hostile streams
+// without end read to their refusal, with the memory that reading takes.
 
+#include "chess/EndlessStream.h"
 #include "chess/Game.h"
 #include "chess/Pgn.h"
 #include "chess/Rules.h"
@@ -153,6 +154,23 @@ void FirstGameOf50MBFile(benchmark::State& state) {
   state.counters["peak_memory_growth_kB"] = static_cast<double>(PeakResidentKiloBytes() - before);
 }
 
+// A stream without end of one hostile unit, such as the tags of a file of
+// millions of them: the most time and memory reading one game can take.
+void RefuseEndlessStream(benchmark::State& state, const std::string& unit) {
+  const long before = PeakResidentKiloBytes();
+  for (auto _ : state) {
+    TEndlessBuffer buffer("", unit);
+    std::istream in(&buffer);
+    const chess::TResult<chess::TPgnGame> game = chess::ReadPgn(in);
+    if (game) {
+      state.SkipWithError("a stream without end was read as a game");
+      return;
+    }
+    benchmark::DoNotOptimize(game);
+  }
+  state.counters["peak_memory_growth_kB"] = static_cast<double>(PeakResidentKiloBytes() - before);
+}
+
 BENCHMARK(SanOfAMove)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(ReadSanOfAMove)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(ReadAndReplay200MoveGame)
@@ -160,6 +178,11 @@ BENCHMARK(ReadAndReplay200MoveGame)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(FirstGameOf50MBFile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(RefuseEndlessStream, tags, std::string("[A \"1\"]\r\n"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefuseEndlessStream, nul_bytes, std::string(1, '\0'))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefuseEndlessStream, blank_lines, std::string("\n"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefuseEndlessStream, empty_comments, std::string("{} "))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RefuseEndlessStream, open_variations, std::string("("))->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "chess/ChessTesting.h"
 #include "chess/MessageText.h"
+#include "chess/Pgn.h"
 #include "chess/Subprocess.h"
 
 #include <regex>
@@ -105,6 +106,10 @@ TEST(ToolFormats, BadInputIsOneLineAndExitCode2) {
       {{"pgn", "a", "b"}, "", "usage"},
       {{"pgn", illegal.Path()}, "", "move 2. Ke3: no legal move matches it"},
       {{"pgn", illegal.Path() + "-missing"}, "", "cannot read"},
+      {{"pgn", "/"}, "", "cannot read /: not a regular file"},
+      {{"pgn", "/dev/zero"}, "", "cannot read /dev/zero: not a regular file"},
+      {{"pgn", "/proc/self/mem"}, "", "reading failed: Input/output error"},
+      {{"pgn", "-"}, std::string(chess::kPgnMaxGameBytes + 1, '\0'), "the game is longer than the 8 MB"},
       {{"pgn", "-"}, "", "no game found"},
       {{"pgn", "-"}, "1. e4 Nf6 2. Nf6 *", "move 2. Nf6: no legal move matches it"},
   };
@@ -125,6 +130,7 @@ TEST(ToolFormats, BadInputIsOneLineAndExitCode2) {
 // and bytes outside UTF-8 shown as \xNN, a long token quoted short.
 TEST(ToolFormats, ErrorsQuoteTheInputWholeAndPrintable) {
   const std::string token(1 << 20, 'a');
+  const std::string value(chess::kPgnMaxTagBytes / 2, 'a');  // long, yet within a tag's limit
   const struct Case {
     std::string Input;
     std::string Err;
@@ -132,7 +138,7 @@ TEST(ToolFormats, ErrorsQuoteTheInputWholeAndPrintable) {
       {std::string("1. e4 e5 2. Nf\0x3 *", 19), "move 2. Nf\\x00x3: not a move"},
       {"1. e4 \x01\x7F\xFF\xC3\xA9 *", "move 1... \\x01\\x7F\\xFF\xC3\xA9: not a move"},
       {"1. " + token + " *", "move 1. " + std::string(chess::kQuotedLength, 'a') + "\u2026: not a move"},
-      {"[FEN \"" + token + "\"]\n\n*",
+      {"[FEN \"" + value + "\"]\n\n*",
        "the FEN tag \"" + std::string(chess::kQuotedLength, 'a') + "\u2026\" is refused"},
   };
   for (const Case& c : cases) {

@@ -1,8 +1,9 @@
 // PGN writing and reading: the export form, the real-world quirks a reader
-// meets, its refusals, and where it stops. The oracle tests hand our PGN to
-// pgn-extract and read its own.
+// meets, its refusals, the limits of one game, and where it stops. The oracle
+// tests hand our PGN to pgn-extract and read its own.
 
 #include "chess/ChessTesting.h"
+#include "chess/EndlessStream.h"
 #include "chess/LongGame.h"
 #include "chess/Pgn.h"
 #include "chess/San.h"
@@ -337,6 +338,60 @@ TEST(PgnReading, AGameWithoutResultLeavesTheNextGamesTags) {
   ASSERT_EQ(chess::ReadPgn(in).Error(), "");
   const std::string rest(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(rest, "[Event \"second\"]\n\n1. d4 *");
+}
+
+// Whatever a stream holds, one game's tags, tags, comments and bytes are
+// bounded, each with its own reason, and reading stops there; a game at each
+// limit is read.
+TEST(PgnReading, WhatOneGameMayHoldIsBounded) {
+  const auto tags = [](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "[Tag" + std::to_string(i) + " \"1\"]\n";
+    return text + "\n";
+  };
+  const std::string tooManyTags = "the game has more than the 256 tags one game may hold";
+  const std::string tagTooLong = "the tag \"Event\" is longer than the 4 KB one tag may hold";
+  const std::string commentTooLong = "a comment is longer than the 64 KB one comment may hold";
+  const std::string gameTooLong = "the game is longer than the 8 MB one game may take";
+  const std::string tagAround = "[Event \"\"]";
+  const std::string game = "1. e4 *";
+  const struct {
+    const char* Why;
+    std::string Text;
+    std::string Endless;  // repeated after the text without end
+    std::string Says;     // empty: the game is read
+  } cases[] = {
+      {"the most tags", tags(chess::kPgnMaxTags) + game, "", ""},
+      {"a tag too many", tags(chess::kPgnMaxTags + 1) + game, "", tooManyTags},
+      {"tags without end", "", "[A \"1\"]\r\n", tooManyTags},
+      {"the longest tag",
+       "[Event \"" + std::string(chess::kPgnMaxTagBytes - tagAround.size(), 'a') + "\"]\n" + game, "", ""},
+      {"a tag a byte longer",
+       "[Event \"" + std::string(chess::kPgnMaxTagBytes - tagAround.size() + 1, 'a') + "\"]\n" + game, "",
+       tagTooLong},
+      {"a tag without end", "[Event \"", "a", tagTooLong},
+      {"the longest comment", "1. e4 {" + std::string(chess::kPgnMaxCommentBytes - 2, 'x') + "} *", "", ""},
+      {"a comment a byte longer", "1. e4 {" + std::string(chess::kPgnMaxCommentBytes - 1, 'x') + "} *", "",
+       commentTooLong},
+      {"a comment without end", "1. e4 {", "x", commentTooLong},
+      {"a line comment without end", "1. e4 ;", "x", commentTooLong},
+      {"the longest game", std::string(chess::kPgnMaxGameBytes - game.size(), ' ') + game, "", ""},
+      {"a game a byte longer", std::string(chess::kPgnMaxGameBytes - game.size() + 1, ' ') + game, "",
+       gameTooLong},
+      {"NUL bytes without end", "", std::string(1, '\0'), gameTooLong},
+      {"blank lines without end", "", "\n", gameTooLong},
+      {"escape lines without end", "", "%x\n", gameTooLong},
+      {"comments before any game without end", "", "{} ", gameTooLong},
+      {"variations opened without end", "1. e4 ", "(", gameTooLong},
+      {"a word without end", "1. ", "e", gameTooLong},
+  };
+  for (const auto& c : cases) {
+    TEndlessBuffer buffer(c.Text, c.Endless);
+    std::istream in(&buffer);
+    const chess::TResult<chess::TPgnGame> read = chess::ReadPgn(in);
+    EXPECT_EQ(read.Error(), c.Says) << c.Why;
+    EXPECT_EQ(read ? MovesOf(read->Game) : "", c.Says.empty() ? "e2e4" : "") << c.Why;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <exception>
 
 using namespace artwork;
 
@@ -47,9 +48,7 @@ bool Save(const QImage& image, const QString& path) {
   return QDir().mkpath(QFileInfo(path).path()) && image.save(path, format, suffix == "jpg" ? 92 : -1);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
@@ -76,4 +75,16 @@ int main(int argc, char** argv) {
         return 1;
       }
   return 0;
+}
+
+}  // namespace
+
+// Any failure ends as one line on standard error.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tavrenchi-artwork: %s\n", error.what());
+    return 1;
+  }
 }

@@ -8,6 +8,7 @@
 #include "Product.h"
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -29,9 +30,7 @@ void PrintUsage() {
       engine::MinLevel, engine::MaxLevel, engine::DefaultLevel, uci::MaxDepthOption);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   if (argc > 1) {
     const std::string_view option = argv[1];
     if (option == "--help") {
@@ -54,4 +53,16 @@ int main(int argc, char** argv) {
     if (!engine->Handle(line)) return 0;
   engine->Handle("quit");
   return 0;
+}
+
+}  // namespace
+
+// Any failure ends as one line on standard error.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "tavrenchi-engine: %s\n", error.what());
+    return 1;
+  }
 }

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -32,6 +33,19 @@ chess::TGame PlayedGame(const Args& args, const char* usage, OnMove onMove) {
   return game;
 }
 
+// A PGN file to read: a regular file only, for a directory fails to read and
+// a device may never end.
+std::ifstream OpenGameFile(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error) throw UsageError("cannot read " + path + ": " + error.message());
+  if (!std::filesystem::is_regular_file(status))
+    throw UsageError("cannot read " + path + ": not a regular file");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+  return file;
+}
+
 }  // namespace
 
 int RunSan(const Args& args) {
@@ -51,10 +65,9 @@ int RunTopgn(const Args& args) {
 int RunPgn(const Args& args) {
   if (args.size() != 1) throw UsageError("usage: pgn FILE");
   std::ifstream file;
-  if (args[0] != "-") {
-    file.open(args[0], std::ios::binary);
-    if (!file) throw UsageError("cannot read " + args[0] + ": " + std::strerror(errno));
-  }
+  if (args[0] != "-") file = OpenGameFile(args[0]);
+  // Standard input in blocks, not a byte per call: the tool writes through stdio alone.
+  std::ios::sync_with_stdio(false);
   const chess::TResult<chess::TPgnGame> read = chess::ReadPgn(args[0] == "-" ? std::cin : file);
   if (!read) throw UsageError(read.Error());
   std::string moves;

@@ -6,6 +6,7 @@
 #include "Product.h"
 
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,10 +34,7 @@ int Fail(std::string_view message) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const Args args(argv + 1, argv + argc);
+int Run(const Args& args) {
   if (!args.empty() && args[0] == "--help") {
     std::fputs(kUsage, stdout);
     return 0;
@@ -49,10 +47,16 @@ int main(int argc, char** argv) {
   const auto command = kCommands.find(args[0]);
   if (command == kCommands.end())
     return Fail("unknown command '" + chess::Quoted(args[0]) + "' (try --help)");
+  return command->second(Args(args.begin() + 1, args.end()));
+}
 
+}  // namespace
+
+// Bad input (UsageError) and any other failure alike end as one line.
+int main(int argc, char** argv) {
   try {
-    return command->second(Args(args.begin() + 1, args.end()));
-  } catch (const UsageError& error) {
+    return Run(Args(argv + 1, argv + argc));
+  } catch (const std::exception& error) {
     return Fail(error.what());
   }
 }
