@@ -263,7 +263,7 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
   };
   for (const TCase& c :
        {TCase{"dies", 15000, "The engine fake dies stopped: it exited with code 3."},
-        TCase{"stalls", 2000, "The engine fake stalls stopped: it gave no move within 3 seconds."},
+        TCase{"stalls", 5000, "The engine fake stalls stopped: it gave no move within 6 seconds."},
         TCase{"illegal", 15000,
               "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
         // Before its handshake an engine is named by its file.

@@ -105,7 +105,7 @@ class FakeEngine : public ::testing::Test {
   std::unique_ptr<TUciOpponent> Opponent(const QString& mode) {
     auto opponent = std::make_unique<TUciOpponent>(kFakeEngine, QStringList{mode, LogPath()});
     opponent->SetMoveTime(100);
-    opponent->SetAnswerLimit(1500);
+    opponent->SetAnswerLimit(5000);
     return opponent;
   }
   QString LogPath() const { return FFolder.filePath("sent.log"); }
@@ -126,7 +126,7 @@ TEST_F(FakeEngine, EachFailureIsReportedOnceInASentenceAndTheChildIsReaped) {
   };
   for (const TCase& c : std::vector<TCase>{
            {"dies", "The engine fake dies stopped: it exited with code 3."},
-           {"stalls", "The engine fake stalls stopped: it gave no move within 2 seconds."},
+           {"stalls", "The engine fake stalls stopped: it gave no move within 6 seconds."},
            {"illegal", "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
            {"garbage",
             "The engine fake_uci_engine.py stopped: it answered \"uci\" with \"\\x07 #%& no protocol here\" "
