@@ -1,27 +1,47 @@
-// Looking for stockfish, and the UCI handshake as a check of an executable.
+// Looking for stockfish, and the UCI handshake as a check of an executable,
+// held by an opponent that lives on until its child is gone.
 
 #include "app/EngineDiscovery.h"
 
-#include <QDeadlineTimer>
+#include "app/UciOpponent.h"
+#include "chess/MessageText.h"
+
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace {
 
-constexpr int kQuitGraceMs = 500;
+// The check's opponent, a child of the owner: it hands its finding to the
+// owner's event loop, then ends itself once its child is gone.
+class TCheckingOpponent : public TUciOpponent {
+ public:
+  TCheckingOpponent(const QString& program, const QStringList& arguments, int limitMs, QObject* owner,
+                    std::function<void(const TEngineCheck&)> done)
+      : TUciOpponent(program, arguments, owner) {
+    SetAnswerLimit(limitMs);
+    connect(this, &TUciOpponent::Ready, this, [this, owner, done] {
+      Quit();
+      Report(owner, done, {{}, Identity()});
+    });
+    connect(this, &TUciOpponent::Ended, this, &QObject::deleteLater);
+    connect(this, &TUciOpponent::Failed, this, [this, owner, done, program] {
+      const std::string file =
+          chess::Quoted(QFileInfo(program).fileName().toStdString(), chess::TUnprintable::Dropped);
+      Report(owner, done,
+             {QStringLiteral("The program %1 was refused: %2.").arg(QString::fromStdString(file), Reason()),
+              {}});
+      deleteLater();
+    });
+    Start();
+  }
 
-void EndChild(QProcess& process) {
-  if (process.state() == QProcess::NotRunning) return;
-  process.write("quit\n");
-  if (process.waitForFinished(kQuitGraceMs)) return;
-  process.kill();
-  process.waitForFinished(kQuitGraceMs * 10);
-}
-
-TEngineCheck Refused(const QString& program, const QString& reason) {
-  return {QStringLiteral("The program %1 was refused: %2.").arg(QFileInfo(program).fileName(), reason), {}};
-}
+ private:
+  static void Report(QObject* owner, const std::function<void(const TEngineCheck&)>& done,
+                     const TEngineCheck& check) {
+    QMetaObject::invokeMethod(
+        owner, [done, check] { done(check); }, Qt::QueuedConnection);
+  }
+};
 
 }  // namespace
 
@@ -31,28 +51,7 @@ QString FindStockfish() {
   return QStandardPaths::findExecutable(QStringLiteral("stockfish"), {QStringLiteral("/usr/games")});
 }
 
-TEngineCheck CheckEngine(const QString& program, const QStringList& arguments, int limitMs) {
-  const QDeadlineTimer deadline(limitMs);
-  QProcess process;
-  process.setStandardErrorFile(QProcess::nullDevice());
-  process.start(program, arguments);
-  if (!process.waitForStarted(limitMs))
-    return Refused(program, QStringLiteral("it could not be started (%1)").arg(process.errorString()));
-  process.write("uci\n");
-  TEngineCheck check;
-  for (;;) {
-    while (process.canReadLine()) {
-      if (!uci::ReadHandshakeLine(process.readLine().trimmed().toStdString(), check.Identity)) continue;
-      EndChild(process);
-      return check;
-    }
-    if (process.state() == QProcess::NotRunning)
-      return Refused(program, QStringLiteral("it exited without answering \"uci\" with \"uciok\""));
-    const bool answered = !deadline.hasExpired() && process.waitForReadyRead(deadline.remainingTime());
-    if (!answered && process.state() != QProcess::NotRunning) {
-      EndChild(process);
-      return Refused(program, QStringLiteral("it did not answer \"uci\" with \"uciok\" within %1")
-                                  .arg(QString::fromStdString(uci::InSeconds(limitMs))));
-    }
-  }
+void CheckEngine(const QString& program, const QStringList& arguments, int limitMs, QObject* owner,
+                 std::function<void(const TEngineCheck&)> done) {
+  new TCheckingOpponent(program, arguments, limitMs, owner, std::move(done));
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-// Finding the UCI engines of this machine, and checking an executable the
-// player picks before it is offered as an opponent.
+// Finding the UCI engines of this machine, and checking an executable before
+// it is offered as an opponent, without holding the event loop.
 
 #include "app/UciProtocol.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+class QObject;
 
 // Debian's stockfish: on PATH, else in /usr/games; the empty text when there
 // is none.
@@ -19,7 +23,11 @@ struct TEngineCheck {
   bool Accepted() const { return Refusal.isEmpty(); }
 };
 
-// Runs program, says "uci" and accepts it once it answers "uciok" within
-// limitMs; the child is ended before the check returns. Blocks the calling
-// thread for at most limitMs and a short grace to end the child.
-TEngineCheck CheckEngine(const QString& program, const QStringList& arguments = {}, int limitMs = 5000);
+// Runs program and accepts it once it answers "uci" with "uciok" and then
+// "isready" with "readyok", each within limitMs. Returns at once; done gets
+// the check from the event loop, unless owner (not null) is destroyed first,
+// which ends the child. An accepted engine is then asked to quit, a refused one
+// is killed; nothing waits for it.
+void CheckEngine(const QString& program, const QStringList& arguments, int limitMs, QObject* owner,
+                 std::function<void(const TEngineCheck&)> done);
+inline constexpr int kEngineCheckLimitMs = 5000;

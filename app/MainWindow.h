@@ -21,6 +21,7 @@
 class QAction;
 class QMenu;
 class TOpponent;
+class TUciOpponent;
 
 // "Tavrenchi Chess" and the version: the main window's caption.
 std::string MainWindowCaption();
@@ -178,6 +179,9 @@ class TMainWindow : public QWidget {
   // One box with the sentence; the game stays, the level plays on.
   void OpponentFailed(const QString& sentence);
   TOpponent* MakeOpponent(const TOpponentChoice& choice);
+  // An engine tells its options anew at each start: the choice then names a
+  // strength it offers now, and the engine plays that.
+  void EngineStarted(TUciOpponent& engine);
   // Ends the opponent, its child process included.
   void DropOpponent();
   // Back to the level on the display, at the level it last showed; the

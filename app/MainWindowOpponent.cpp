@@ -61,7 +61,18 @@ TOpponent* TMainWindow::MakeOpponent(const TOpponentChoice& choice) {
   engine->SetElo(choice.Elo);
   engine->SetMoveTime(FEngineMoveTimeMs);
   engine->SetAnswerLimit(FEngineAnswerLimitMs);
+  connect(engine, &TUciOpponent::Ready, this, [this, engine] { EngineStarted(*engine); });
   return engine;
+}
+
+void TMainWindow::EngineStarted(TUciOpponent& engine) {
+  const TKnownEngine now = KnownEngine(FOpponentChoice.Engine.Program, engine.Identity());
+  const TOpponentChoice offered = OfferedChoice(now, FOpponentChoice.Elo);
+  if (offered == FOpponentChoice && offered.Engine == FOpponentChoice.Engine) return;
+  FOpponentChoice = offered;
+  engine.SetElo(offered.Elo);
+  OpponentChanged();
+  if (engine.Thinking()) ShowState("Thinking: " + OpponentText());
 }
 
 void TMainWindow::DropOpponent() {

@@ -1,11 +1,12 @@
+// The Opponent menu: its items, the engines' checks in the background, and the
+// choice and the added programs in the settings.
+
 #include "app/OpponentMenu.h"
 
-#include "app/EngineDiscovery.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
 
 #include <QActionGroup>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
@@ -16,30 +17,17 @@ namespace {
 
 const char* const kChosenKey = "opponent/chosen";
 const char* const kAddedKey = "opponent/added";
-const char* const kStockfishKey = "opponent/stockfish";
 
-// An engine is stored as its program, its name and its Elo range.
-TKnownEngine ReadEngine(const QSettings& settings) {
-  TKnownEngine engine{settings.value("program").toString(), settings.value("name").toString(), {}};
-  if (settings.contains("eloMin"))
-    engine.EloRange = uci::TEloRange{settings.value("eloMin").toInt(), settings.value("eloMax").toInt()};
-  return engine;
+// Handshakes under way at once; more wait their turn.
+constexpr int kChecksAtOnce = 4;
+
+bool SameProgram(const QString& a, const QString& b) {
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return canonical.isEmpty() ? a == b : canonical == QFileInfo(b).canonicalFilePath();
 }
 
-void WriteEngine(QSettings& settings, const TKnownEngine& engine) {
-  settings.setValue("program", engine.Program);
-  settings.setValue("name", engine.Name);
-  settings.remove("eloMin");
-  settings.remove("eloMax");
-  if (!engine.EloRange) return;
-  settings.setValue("eloMin", engine.EloRange->Min);
-  settings.setValue("eloMax", engine.EloRange->Max);
-}
-
-TKnownEngine EngineOf(const QString& program, const uci::TIdentity& identity) {
-  const QString name =
-      identity.Name.empty() ? QFileInfo(program).fileName() : QString::fromStdString(identity.Name);
-  return {program, name, uci::EloRangeOf(identity)};
+auto IsProgram(const QString& program) {
+  return [program](const TKnownEngine& engine) { return SameProgram(engine.Program, program); };
 }
 
 bool IsRunnable(const QString& program) {
@@ -47,22 +35,18 @@ bool IsRunnable(const QString& program) {
   return file.isFile() && file.isExecutable();
 }
 
-// Stockfish, checked once for each build of it: the handshake's answer is
-// kept with the program's time of change.
-std::optional<TKnownEngine> FoundStockfish() {
-  const QString program = FindStockfish();
-  if (program.isEmpty()) return std::nullopt;
-  const QString changed = QFileInfo(program).lastModified().toString(Qt::ISODateWithMs);
-  QSettings settings;
-  settings.beginGroup(kStockfishKey);
-  if (settings.value("program").toString() == program && settings.value("changed").toString() == changed)
-    return ReadEngine(settings);
-  const TEngineCheck check = CheckEngine(program);
-  if (!check.Accepted()) return std::nullopt;
-  const TKnownEngine engine = EngineOf(program, check.Identity);
-  WriteEngine(settings, engine);
-  settings.setValue("changed", changed);
-  return engine;
+// The added programs as stored: only the first kMostAddedEngines, and none
+// without a program.
+std::vector<QString> StoredPrograms(QSettings& settings) {
+  std::vector<QString> programs;
+  const int stored = std::min(settings.beginReadArray(kAddedKey), TOpponentMenu::kMostAddedEngines);
+  for (int i = 0; i < stored; ++i) {
+    settings.setArrayIndex(i);
+    const QString program = settings.value("program").toString();
+    if (!program.isEmpty()) programs.push_back(program);
+  }
+  settings.endArray();
+  return programs;
 }
 
 }  // namespace
@@ -72,42 +56,99 @@ TOpponentMenu::TOpponentMenu(QMenu* menu, TMainWindow& client)
   FAddEngineDialog.Title = "Add a UCI engine";
   connect(FMenu, &QMenu::aboutToShow, this, &TOpponentMenu::FindEngines);
   QSettings settings;
-  const int added = settings.beginReadArray(kAddedKey);
-  for (int i = 0; i < added; ++i) {
-    settings.setArrayIndex(i);
-    FAddedEngines.push_back(ReadEngine(settings));
-  }
-  settings.endArray();
-  Build();
+  FAddedPrograms = StoredPrograms(settings);
   const QString chosen = settings.value(kChosenKey).toString();
-  if (chosen.startsWith("engine ")) FindEngines();
-  const auto remembered = std::ranges::find(FChoices, chosen, &TOpponentChoice::Key);
-  if (remembered != FChoices.end()) FClient.SetOpponent(*remembered);
+  if (chosen.startsWith("engine ")) FRemembered = chosen;
+  Build();
+  if (!FRemembered.isEmpty()) FindEngines();
   ShowChosen();
 }
 
+// Each program once, stockfish first.
 void TOpponentMenu::FindEngines() {
   if (FEnginesFound) return;
   FEnginesFound = true;
-  if (const std::optional<TKnownEngine> stockfish = FoundStockfish()) FFoundEngines.push_back(*stockfish);
-  if (FFoundEngines.empty()) return;
+  FStockfish = FindStockfish();
+  std::vector<QString> programs;
+  if (!FStockfish.isEmpty()) programs.push_back(FStockfish);
+  for (const QString& program : FAddedPrograms)
+    if (IsRunnable(program) &&
+        std::ranges::none_of(programs, [&](const QString& p) { return SameProgram(p, program); }))
+      programs.push_back(program);
+  for (const QString& program : programs) Check(program);
   Build();
+  RestoreRemembered();
+}
+
+void TOpponentMenu::Check(const QString& program) {
+  FToCheck.push_back(program);
+  CheckQueued();
+}
+
+void TOpponentMenu::CheckQueued() {
+  while (FChecking < kChecksAtOnce && !FToCheck.empty()) {
+    const QString program = FToCheck.front();
+    FToCheck.erase(FToCheck.begin());
+    ++FChecking;
+    CheckEngine(program, {}, kEngineCheckLimitMs, this,
+                [this, program](const TEngineCheck& check) { Checked(program, check); });
+  }
+}
+
+// A refused pick gets one box with the reason; an accepted one is chosen at
+// its weakest strength.
+void TOpponentMenu::Checked(const QString& program, const TEngineCheck& check) {
+  --FChecking;
+  CheckQueued();
+  std::erase_if(FEngines, IsProgram(program));
+  if (check.Accepted()) FEngines.push_back(KnownEngine(program, check.Identity));
+  const bool picked = std::erase(FPicked, program) > 0;
+  if (picked && check.Accepted()) AddPicked(program);
+  Build();
+  RestoreRemembered();
+  if (!picked) return;
+  if (!check.Accepted()) {
+    Application.MessageBox(check.Refusal.toStdString(), "", mfIconError);
+    return;
+  }
+  const auto first = std::ranges::find_if(FChoices, [&](const TOpponentChoice& choice) {
+    return choice.Kind == TOpponentChoice::TKind::Engine && SameProgram(choice.Engine.Program, program);
+  });
+  if (first != FChoices.end()) Choose(*first);
+}
+
+void TOpponentMenu::AddPicked(const QString& program) {
+  std::erase(FAddedPrograms, program);
+  FAddedPrograms.push_back(program);
+  if (FAddedPrograms.size() > std::size_t(kMostAddedEngines)) FAddedPrograms.erase(FAddedPrograms.begin());
+  RememberAddedPrograms();
+}
+
+void TOpponentMenu::RestoreRemembered() {
+  if (FRemembered.isEmpty() || Looking()) return;
+  const std::optional<TOpponentChoice> remembered = EngineChoiceOf(FRemembered, Offered());
+  FRemembered.clear();
+  if (remembered && FClient.OpponentChoice().IsLevel())
+    FClient.SetOpponent(OfferedChoice(remembered->Engine, remembered->Elo));
   ShowChosen();
 }
 
-// Added engines that are gone are left out, and so is a second copy of a
-// found one.
-void TOpponentMenu::Build() {
-  std::vector<TKnownEngine> engines = FFoundEngines;
-  for (const TKnownEngine& engine : FAddedEngines) {
-    const bool known = std::ranges::any_of(engines, [&](const TKnownEngine& e) {
-      return QFileInfo(e.Program).canonicalFilePath() == QFileInfo(engine.Program).canonicalFilePath();
-    });
-    if (!known && IsRunnable(engine.Program)) engines.push_back(engine);
+std::vector<TKnownEngine> TOpponentMenu::Offered() const {
+  std::vector<QString> programs = FAddedPrograms;
+  if (!FStockfish.isEmpty()) programs.insert(programs.begin(), FStockfish);
+  std::vector<TKnownEngine> engines;
+  for (const QString& program : programs) {
+    const auto checked = std::ranges::find_if(FEngines, IsProgram(program));
+    if (checked != FEngines.end() && std::ranges::none_of(engines, IsProgram(program)))
+      engines.push_back(*checked);
   }
+  return engines;
+}
+
+void TOpponentMenu::Build() {
   FMenu->clear();
   FItems.clear();
-  FChoices = OpponentChoices(engines);
+  FChoices = OpponentChoices(Offered());
   for (const TOpponentChoice& choice : FChoices) {
     if (FItems.size() == 1 || (choice.Kind == TOpponentChoice::TKind::Engine &&
                                choice.Engine.Program != FChoices[FItems.size() - 1].Engine.Program))
@@ -119,51 +160,55 @@ void TOpponentMenu::Build() {
     FItems.push_back(item);
   }
   FMenu->addSeparator();
+  if (Looking()) FMenu->addAction("Looking for engines...")->setEnabled(false);
   FAddEngineAction = FMenu->addAction("&Add a UCI engine...");
   connect(FAddEngineAction, &QAction::triggered, this, [this] { AddEngine(); });
+  CheckChosenItem();
 }
 
 void TOpponentMenu::Choose(const TOpponentChoice& choice) {
   if (FClient.FBoard->InEngineHandOff()) return ShowChosen();
+  FRemembered.clear();
   FClient.SetOpponent(choice);
   ShowChosen();
   FClient.FBoard->setFocus(Qt::OtherFocusReason);
 }
 
 void TOpponentMenu::ShowChosen() {
-  const auto chosen = std::ranges::find(FChoices, FClient.OpponentChoice());
-  if (chosen != FChoices.end()) FItems[std::size_t(chosen - FChoices.begin())]->setChecked(true);
-  QSettings().setValue(kChosenKey, FClient.OpponentChoice().Key());
+  const TOpponentChoice& chosen = FClient.OpponentChoice();
+  if (chosen.Kind == TOpponentChoice::TKind::Engine) Learn(chosen.Engine);
+  CheckChosenItem();
+  if (FRemembered.isEmpty()) QSettings().setValue(kChosenKey, chosen.Key());
 }
 
-// The pick is checked by its handshake; a refusal gets one box with the
-// reason. An accepted engine is chosen at its weakest strength.
+void TOpponentMenu::CheckChosenItem() {
+  const auto found = std::ranges::find(FChoices, FClient.OpponentChoice());
+  if (found != FChoices.end()) FItems[std::size_t(found - FChoices.begin())]->setChecked(true);
+}
+
+void TOpponentMenu::Learn(const TKnownEngine& engine) {
+  const auto known = std::ranges::find_if(FEngines, IsProgram(engine.Program));
+  if (known == FEngines.end() || *known == engine) return;
+  *known = engine;
+  Build();
+}
+
+// The pick is checked by its handshake in the background.
 void TOpponentMenu::AddEngine() {
   if (FClient.FBoard->InEngineHandOff() || !FAddEngineDialog.Execute()) return;
   const QString program = QString::fromStdString(FAddEngineDialog.FileName);
-  const TEngineCheck check = CheckEngine(program);
-  if (!check.Accepted()) {
-    Application.MessageBox(check.Refusal.toStdString(), "", mfIconError);
-    return;
-  }
-  const TKnownEngine engine = EngineOf(program, check.Identity);
-  std::erase_if(FAddedEngines, [&](const TKnownEngine& e) { return e.Program == program; });
-  FAddedEngines.push_back(engine);
-  RememberAddedEngines();
+  FPicked.push_back(program);
+  Check(program);
   Build();
-  const auto first = std::ranges::find_if(FChoices, [&](const TOpponentChoice& choice) {
-    return choice.Kind == TOpponentChoice::TKind::Engine &&
-           QFileInfo(choice.Engine.Program).canonicalFilePath() == QFileInfo(program).canonicalFilePath();
-  });
-  if (first != FChoices.end()) Choose(*first);
 }
 
-void TOpponentMenu::RememberAddedEngines() const {
+void TOpponentMenu::RememberAddedPrograms() const {
   QSettings settings;
-  settings.beginWriteArray(kAddedKey, int(FAddedEngines.size()));
-  for (std::size_t i = 0; i < FAddedEngines.size(); ++i) {
+  settings.remove(kAddedKey);
+  settings.beginWriteArray(kAddedKey, int(FAddedPrograms.size()));
+  for (std::size_t i = 0; i < FAddedPrograms.size(); ++i) {
     settings.setArrayIndex(int(i));
-    WriteEngine(settings, FAddedEngines[i]);
+    settings.setValue("program", FAddedPrograms[i]);
   }
   settings.endArray();
 }

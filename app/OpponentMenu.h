@@ -1,13 +1,17 @@
 #pragma once
 
 // The Opponent menu: a radio item for each opponent the window offers (the
-// level on the display, the beginner rungs, every known UCI engine at its
-// strengths), then "Add a UCI engine...". Stockfish is found without asking,
-// when the menu first opens (or at start, when an engine was the last
-// choice); an engine the player picks is checked first. The choice and the added
-// engines are remembered between runs; a remembered engine that is gone is
-// left out, and the level plays in its place.
+// level on the display, the beginner rungs, every known UCI engine at the
+// strengths it offers), then "Add a UCI engine...". The engines are the
+// machine's stockfish and those the player added, each checked by its
+// handshake in the background when the menu first opens (or at start, when an
+// engine was the last choice) and offered as it answered; while checks are
+// under way a disabled "Looking for engines..." item stands before "Add a UCI
+// engine...". The choice and the added programs are remembered between runs;
+// an engine that is gone or does not answer is left out, and the level plays
+// in its place.
 
+#include "app/EngineDiscovery.h"
 #include "app/Opponents.h"
 #include "platform/Dialogs.h"
 
@@ -22,31 +26,57 @@ class TMainWindow;
 
 class TOpponentMenu : public QObject {
  public:
+  // The most added programs remembered; a settings file may claim more.
+  static constexpr int kMostAddedEngines = 64;
+
   TOpponentMenu(QMenu* menu, TMainWindow& client);
 
+  QMenu* Menu() const { return FMenu; }
   // The radio items, in the menu's order.
   const std::vector<QAction*>& Items() const { return FItems; }
   QAction* AddEngineAction() const { return FAddEngineAction; }
-  // Checks the client's opponent and remembers it.
+  // Whether engines are being checked: "Looking for engines..." is shown.
+  bool Looking() const { return FChecking > 0 || !FToCheck.empty(); }
+  // Checks the client's opponent and remembers it (once the last run's choice
+  // is restored or found gone); an engine that told about itself anew when it
+  // started is offered as it told.
   void ShowChosen();
-  // Looks for the machine's engines once and offers them.
+  // Looks for the machine's engines and checks the added ones, once.
   void FindEngines();
 
   TOpenDialog FAddEngineDialog;
 
  private:
+  // The items anew, the chosen one checked.
   void Build();
+  void CheckChosenItem();
+  // The checked engines in the menu's order: stockfish, then the added ones.
+  std::vector<TKnownEngine> Offered() const;
   void Choose(const TOpponentChoice& choice);
   void AddEngine();
-  void RememberAddedEngines() const;
+  // Queues a check of the program; at most a few run at once.
+  void Check(const QString& program);
+  void CheckQueued();
+  void Checked(const QString& program, const TEngineCheck& check);
+  void AddPicked(const QString& program);
+  // The last run's choice, once every check is done, when its engine is
+  // offered: at that strength, or the nearest it offers now.
+  void RestoreRemembered();
+  void Learn(const TKnownEngine& engine);
+  void RememberAddedPrograms() const;
 
   QMenu* FMenu;
   TMainWindow& FClient;
   QActionGroup* FGroup;
   QAction* FAddEngineAction = nullptr;
   bool FEnginesFound = false;
-  std::vector<TKnownEngine> FFoundEngines;  // found on the machine
-  std::vector<TKnownEngine> FAddedEngines;  // picked by the player, in the order added
-  std::vector<TOpponentChoice> FChoices;    // one for each item
+  QString FStockfish;                     // found on the machine
+  std::vector<QString> FAddedPrograms;    // picked by the player, in the order added
+  std::vector<TKnownEngine> FEngines;     // accepted by their check in this run
+  std::vector<QString> FToCheck;          // queued checks
+  int FChecking = 0;                      // checks under way
+  std::vector<QString> FPicked;           // added by the player, their checks not yet done
+  QString FRemembered;                    // the last run's choice, until it can be restored
+  std::vector<TOpponentChoice> FChoices;  // one for each item
   std::vector<QAction*> FItems;
 };

@@ -11,12 +11,17 @@
 #include <optional>
 #include <vector>
 
-// A UCI engine the window knows: found on the machine or added by the player.
+// A UCI engine the window knows: found on the machine or added by the player,
+// as it last told about itself.
 struct TKnownEngine {
   QString Program;
-  QString Name;                            // its "id name"
+  QString Name;                            // as shown (uci::NameOf)
   std::optional<uci::TEloRange> EloRange;  // when it can be held to a strength
+  friend bool operator==(const TKnownEngine&, const TKnownEngine&) = default;
 };
+
+// The program as its handshake showed it.
+TKnownEngine KnownEngine(const QString& program, const uci::TIdentity& identity);
 
 struct TOpponentChoice {
   enum class TKind { Level, Beginner, Engine };
@@ -49,6 +54,15 @@ inline constexpr int kEngineElos[] = {1400, 1700, 2000, 2400};
 
 // The beginner rung's measured Elo from the ladder, to the nearest ten.
 int BeginnerElo(int rung);
+
+// The engine at elo when it offers that strength, else at the offered Elo
+// nearest to it, else at full strength.
+TOpponentChoice OfferedChoice(const TKnownEngine& engine, int elo);
+
+// The choice of one of the engines that key names ("engine 1400
+// /usr/games/stockfish"), at the Elo the key names whether the engine offers
+// it or not; nullopt when it names none of them.
+std::optional<TOpponentChoice> EngineChoiceOf(const QString& key, const std::vector<TKnownEngine>& engines);
 
 // Every choice in the menu's order: the level, the beginner rungs, then for
 // each engine its Elo rungs within its range and full strength.

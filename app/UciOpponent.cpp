@@ -3,6 +3,8 @@
 
 #include "app/UciOpponent.h"
 
+#include "chess/MessageText.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -12,13 +14,8 @@ constexpr int kQuitGraceMs = 1000;
 // A line longer than this is no UCI.
 constexpr qint64 kLongestLine = 1 << 20;
 
-// The start of a line an engine wrote, fit to be shown in a message.
-QString Printable(const std::string& line) {
-  QString text = QString::fromUtf8(line.substr(0, 80));
-  for (QChar& c : text)
-    if (!c.isPrint()) c = u'?';
-  return text;
-}
+// What an engine wrote, as a message quotes it.
+QString Quoted(const std::string& text) { return QString::fromStdString(chess::Quoted(text)); }
 
 }  // namespace
 
@@ -40,7 +37,7 @@ TUciOpponent::~TUciOpponent() {
 }
 
 QString TUciOpponent::Name() const {
-  return FIdentity.Name.empty() ? QFileInfo(FProgram).fileName() : QString::fromStdString(FIdentity.Name);
+  return QString::fromStdString(uci::NameOf(FIdentity, QFileInfo(FProgram).fileName().toStdString()));
 }
 
 void TUciOpponent::Start() {
@@ -50,6 +47,13 @@ void TUciOpponent::Start() {
   Send("uci");
 }
 
+void TUciOpponent::Quit() {
+  if (!IsReady()) return;
+  FRequest.reset();
+  Send("quit");
+  Await(TState::Quitting, kQuitGraceMs);
+}
+
 void TUciOpponent::SetElo(int elo) {
   if (elo == FElo) return;
   FElo = elo;
@@ -57,7 +61,7 @@ void TUciOpponent::SetElo(int elo) {
 }
 
 void TUciOpponent::Think(const chess::TGame& game) {
-  if (FState == TState::Failed) return;
+  if (Ending()) return;
   Cancel();
   FRequest = uci::QuestionOf(game);
   if (FState == TState::NotStarted) Start();
@@ -71,17 +75,16 @@ void TUciOpponent::Cancel() {
   Await(TState::Dropping, FAnswerLimitMs);
 }
 
-// Settings are sent between searches and confirmed by "readyok" before the
-// next "go"; so is the end of a dropped search, whatever it left behind.
+// Every "go" waits for the "readyok" to an "isready" sent after the settings:
+// whatever the engine writes before it, a late or unasked "bestmove" too,
+// answers no search of ours.
 void TUciOpponent::AskNext() {
   if (FState != TState::Idle || !FRequest) return;
-  if (FStrengthSent && !FNewGame && !FDropped) return Go();
   if (!FStrengthSent)
     for (const std::string& command : uci::StrengthCommands(FIdentity, FElo)) Send(command);
   if (FNewGame) Send("ucinewgame");
   FStrengthSent = true;
   FNewGame = false;
-  FDropped = false;
   Send("isready");
   Await(TState::Syncing, FAnswerLimitMs);
 }
@@ -95,7 +98,7 @@ void TUciOpponent::Go() {
 }
 
 void TUciOpponent::Send(const std::string& command) {
-  if (FState == TState::Failed) return;
+  if (Ending()) return;
   FProcess.write(QByteArray::fromStdString(command + '\n'));
 }
 
@@ -114,7 +117,7 @@ void TUciOpponent::ReadLines() {
 void TUciOpponent::ReadLine(const std::string& line) {
   switch (FState) {
     case TState::Handshake:
-      if (FFirstLine.isEmpty()) FFirstLine = Printable(line);
+      if (FFirstLine.isEmpty()) FFirstLine = Quoted(line);
       if (!uci::ReadHandshakeLine(line, FIdentity)) return;
       Send("isready");
       Await(TState::Syncing, FAnswerLimitMs);
@@ -131,24 +134,25 @@ void TUciOpponent::ReadLine(const std::string& line) {
   }
 }
 
+// The request goes at once when nothing was set since the "isready".
 void TUciOpponent::TakeReady() {
   FState = TState::Idle;
   FWatchdog.stop();
-  const bool first = !FReadyOnce;
-  FReadyOnce = true;
+  if (!FReadyOnce) {
+    FReadyOnce = true;
+    emit Ready();
+  }
+  if (FState != TState::Idle || !FRequest) return;
+  if (FStrengthSent && !FNewGame) return Go();
   AskNext();
-  if (first) emit Ready();
 }
 
 void TUciOpponent::TakeBestMove(const std::string& text) {
   const bool wanted = FState == TState::Searching;
   FState = TState::Idle;
   FWatchdog.stop();
-  if (!wanted) {
-    FDropped = true;
-    return AskNext();
-  }
-  const QString name = QString::fromStdString(text);
+  if (!wanted) return AskNext();
+  const QString name = Quoted(text);
   if (text.empty() || text == "(none)")
     return Fail(QStringLiteral("it found no move in a position that has one"));
   const chess::TResult<chess::TMove> move = chess::ReadLongName(text);
@@ -170,6 +174,8 @@ void TUciOpponent::AnswerLate() {
       return Fail(QStringLiteral("it gave no move within %1").arg(limit));
     case TState::Dropping:
       return Fail(QStringLiteral("it did not stop its search within %1").arg(limit));
+    case TState::Quitting:
+      return FProcess.kill();
     default:
       return;
   }
@@ -181,12 +187,22 @@ void TUciOpponent::ProcessError(QProcess::ProcessError error) {
 }
 
 void TUciOpponent::ProcessFinished(int exitCode, QProcess::ExitStatus status) {
+  if (FState == TState::Quitting) {
+    FState = TState::Ended;
+    FWatchdog.stop();
+    emit Ended();
+    return;
+  }
   if (status == QProcess::CrashExit) return Fail(QStringLiteral("it crashed"));
-  Fail(QStringLiteral("it exited with code %1").arg(exitCode));
+  const QString code = QStringLiteral("it exited with code %1").arg(exitCode);
+  if (FState == TState::Handshake)
+    return Fail(code + QStringLiteral(" before answering \"uci\" with \"uciok\""));
+  Fail(code);
 }
 
 void TUciOpponent::Fail(const QString& reason) {
-  if (FState == TState::Failed) return;
+  if (Ending()) return;
+  FReason = reason;
   const QString sentence = QStringLiteral("The engine %1 stopped: %2.").arg(Name(), reason);
   FState = TState::Failed;
   FRequest.reset();

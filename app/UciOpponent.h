@@ -35,9 +35,16 @@ class TUciOpponent : public TOpponent {
   // Starts the child and its handshake ("uci", "uciok", "isready",
   // "readyok"); Ready or Failed follows. Does nothing once started.
   void Start();
-  bool IsReady() const { return FReadyOnce && FState != TState::Failed; }
+  bool IsReady() const { return FReadyOnce && !Ending(); }
   bool HasFailed() const { return FState == TState::Failed; }
-  // The engine's "id name", or the executable's file name until it is known.
+  // Why it failed, in words ("it exited with code 3"); empty until it has.
+  const QString& Reason() const { return FReason; }
+  // Once ready, ends the child without waiting for it: "quit", and a kill
+  // should it still run a second later. Ended follows once it has exited;
+  // nothing else is reported after, and nothing is asked.
+  void Quit();
+  // The engine's name as shown (uci::NameOf): its "id name", or the
+  // executable's file name until it is known.
   QString Name() const;
   const uci::TIdentity& Identity() const { return FIdentity; }
   // The child's process id while it runs, 0 otherwise.
@@ -65,14 +72,19 @@ class TUciOpponent : public TOpponent {
   void Cancel() override;
   // A move is asked for and not yet reported.
   bool Thinking() const override { return FRequest.has_value() || FState == TState::Searching; }
-  // The child owes an answer (a handshake, a readyok, a move, a dropped move).
+  // The child owes an answer (a handshake, a readyok, a move, a dropped move,
+  // its exit).
   bool Busy() const {
-    return FState != TState::Idle && FState != TState::NotStarted && FState != TState::Failed;
+    return FState != TState::Idle && FState != TState::NotStarted && FState != TState::Ended &&
+           FState != TState::Failed;
   }
 
  signals:
-  // The handshake is done.
+  // The handshake is done. The engine tells its options anew at each start;
+  // a handler may still change the strength for the first search.
   void Ready();
+  // The child exited after Quit.
+  void Ended();
 
  private:
   enum class TState {
@@ -82,13 +94,17 @@ class TUciOpponent : public TOpponent {
     Idle,
     Searching,  // "go" sent, the move will be reported
     Dropping,   // "stop" sent, the move will be dropped
+    Quitting,   // "quit" sent, the child is given its time to exit
+    Ended,
     Failed,
   };
+  bool Ending() const { return FState >= TState::Quitting; }
 
   void ReadLines();
   void ReadLine(const std::string& line);
   void TakeBestMove(const std::string& text);
-  // Sends the pending request once the engine is idle.
+  // Once the engine is idle: the settings not yet sent, then "isready"; the
+  // pending request is sent at "readyok".
   void AskNext();
   void Go();
   void Send(const std::string& command);
@@ -107,6 +123,7 @@ class TUciOpponent : public TOpponent {
   QTimer FWatchdog;
   TState FState = TState::NotStarted;
   uci::TIdentity FIdentity;
+  QString FReason;
   QString FFirstLine;  // the first line of the handshake, for an engine that never says "uciok"
   bool FReadyOnce = false;
   std::optional<uci::TQuestion> FRequest;
@@ -114,7 +131,6 @@ class TUciOpponent : public TOpponent {
   int FElo = 0;
   bool FStrengthSent = false;
   bool FNewGame = true;
-  bool FDropped = false;  // a search was dropped since the last "readyok"
   int FMoveTimeMs = kDefaultMoveTimeMs;
   int FAnswerLimitMs = kDefaultAnswerLimitMs;
 };

@@ -2,6 +2,7 @@
 
 #include "app/UciProtocol.h"
 
+#include "chess/MessageText.h"
 #include "chess/Pieces.h"
 
 #include <algorithm>
@@ -76,6 +77,11 @@ std::optional<TEloRange> EloRangeOf(const TIdentity& identity) {
   if (!limit || !elo || limit->Type != "check" || elo->Type != "spin" || elo->Min > elo->Max)
     return std::nullopt;
   return TEloRange{elo->Min, elo->Max};
+}
+
+std::string NameOf(const TIdentity& identity, std::string_view fileName) {
+  const std::string name = chess::Quoted(identity.Name, chess::TUnprintable::Dropped);
+  return name.empty() ? chess::Quoted(fileName, chess::TUnprintable::Dropped) : name;
 }
 
 bool ReadHandshakeLine(std::string_view line, TIdentity& identity) {

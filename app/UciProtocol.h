@@ -35,8 +35,14 @@ struct TIdentity {
 struct TEloRange {
   int Min = 0;
   int Max = 0;
+  friend bool operator==(const TEloRange&, const TEloRange&) = default;
 };
 std::optional<TEloRange> EloRangeOf(const TIdentity& identity);
+
+// The engine's name as the player sees it: its "id name", else the file name
+// of its program, each cut short with its control and bidirectional control
+// characters left out (chess::Quoted).
+std::string NameOf(const TIdentity& identity, std::string_view fileName);
 
 // Takes one line of the handshake into identity: "id name", "id author" and
 // "option" lines; every other line is ignored, as UCI asks. True for "uciok".

@@ -2,9 +2,33 @@
 
 #include "chess/MessageText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace chess {
+
+namespace {
+
+// The bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069) and the line and paragraph separators (U+2028, U+2029).
+constexpr std::string_view kUnprintableSequences[] = {"\u061C", "\u200E", "\u200F", "\u2028", "\u2029",
+                                                      "\u202A", "\u202B", "\u202C", "\u202D", "\u202E",
+                                                      "\u2066", "\u2067", "\u2068", "\u2069"};
+
+// The character at text[at]: a well-formed UTF-8 sequence, or the one byte
+// outside one.
+std::string_view CharacterAt(std::string_view text, std::size_t at) {
+  return text.substr(at, std::max<std::size_t>(Utf8SequenceLength(text, at), 1));
+}
+
+bool IsUnprintable(std::string_view character) {
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return first < 0x20 || first >= 0x7F;            // C0, DEL, a byte outside UTF-8
+  if (first == 0xC2) return static_cast<unsigned char>(character[1]) < 0xA0;  // C1
+  return std::ranges::find(kUnprintableSequences, character) != std::end(kUnprintableSequences);
+}
+
+}  // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
   const auto byte = static_cast<unsigned char>(text[at]);
@@ -28,34 +52,36 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-std::string Printable(std::string_view text) {
+std::string Printable(std::string_view text, TUnprintable unprintable) {
   std::string shown;
   shown.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const std::size_t length = Utf8SequenceLength(text, i);
-    if (length > 0 && byte >= 0x20 && byte != 0x7F) {
-      shown.append(text, i, length);
-      i += length;
+    const std::string_view character = CharacterAt(text, i);
+    i += character.size();
+    if (!IsUnprintable(character)) {
+      shown += character;
       continue;
     }
-    char code[5];
-    std::snprintf(code, sizeof code, "\\x%02X", byte);
-    shown += code;
-    ++i;
+    if (unprintable == TUnprintable::Dropped) continue;
+    for (const char byte : character) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\x%02X", static_cast<unsigned char>(byte));
+      shown += code;
+    }
   }
   return shown;
 }
 
-std::string Quoted(std::string_view text) {
-  if (text.size() <= kQuotedLength) return Printable(text);
+std::string Quoted(std::string_view text, TUnprintable unprintable) {
+  std::size_t kept = 0;
   std::size_t cut = 0;
-  for (std::size_t length; cut < kQuotedLength; cut += length) {
-    length = Utf8SequenceLength(text, cut);
-    if (length == 0) length = 1;
-    if (cut + length > kQuotedLength) break;
+  for (; cut < text.size(); cut += CharacterAt(text, cut).size()) {
+    if (unprintable == TUnprintable::Dropped && IsUnprintable(CharacterAt(text, cut))) continue;
+    if (kept == kQuotedLength) break;
+    ++kept;
   }
-  return Printable(text.substr(0, cut)) + "…";
+  const std::string shown = Printable(text.substr(0, cut), unprintable);
+  return cut < text.size() ? shown + "…" : shown;
 }
 
 std::string ByteSize(std::size_t bytes) {

@@ -1,14 +1,16 @@
 // The Opponent menu and playing against its opponents in the window: the
 // beginner rungs, Debian's stockfish for a whole game, and a fake engine that
-// dies, stalls or plays an illegal move; requests cancelled by the game's
-// commands; the choice and the added engines remembered between runs.
+// dies, stalls, plays an illegal move, answers slowly, changes its options or
+// names itself with hostile text; requests cancelled by the game's commands;
+// the choice and the added engines remembered between runs, and a settings
+// file that claims too much.
 
 #include "FakeEngine.h"
 #include "FramedGame.h"
 #include "app/BeginnerOpponent.h"
-#include "app/EngineDiscovery.h"
 #include "app/OpponentMenu.h"
 #include "app/UciOpponent.h"
+#include "chess/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 #include <functional>
 #include <random>
@@ -23,23 +26,45 @@
 
 namespace {
 
-// An executable that runs the fake engine in one mode: a program the player
-// could pick.
-QString FakeEngine(const QTemporaryDir& dir, const std::string& mode) {
-  const QString path = dir.filePath(QString::fromStdString("fake-" + mode));
-  QFile script(path);
-  EXPECT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(
-      QByteArray::fromStdString("#!/bin/sh\nexec python3 " + kFakeEngine.toStdString() + " " + mode + "\n"));
-  script.close();
-  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+void WriteFile(const QString& path, const std::string& text) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(QByteArray::fromStdString(text));
+}
+
+// An executable that runs the fake engine with the arguments, as a shell
+// reads them: a program the player could pick.
+QString FakeEngine(const QTemporaryDir& dir, const std::string& file, const std::string& arguments) {
+  const QString path = dir.filePath(QString::fromStdString(file));
+  WriteFile(path, "#!/bin/sh\nexec python3 " + kFakeEngine.toStdString() + " " + arguments + "\n");
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
   return path;
+}
+
+QString FakeEngine(const QTemporaryDir& dir, const std::string& mode) {
+  return FakeEngine(dir, "fake-" + mode, mode);
 }
 
 std::vector<std::string> ItemTexts(const TOpponentMenu& menu) {
   std::vector<std::string> texts;
   for (QAction* item : menu.Items()) texts.push_back(item->text().toStdString());
   return texts;
+}
+
+// The items of the engines whose names start so.
+std::vector<std::string> ItemTexts(const TOpponentMenu& menu, const std::string& start) {
+  std::vector<std::string> texts;
+  for (const std::string& text : ItemTexts(menu))
+    if (text.starts_with(start)) texts.push_back(text);
+  return texts;
+}
+
+// The menu's disabled "Looking for engines..." item, as the player sees it.
+bool ShowsLooking(const TOpponentMenu& menu) {
+  const QList<QAction*> actions = menu.Menu()->actions();
+  return std::ranges::any_of(actions, [](const QAction* action) {
+    return action->text() == "Looking for engines..." && !action->isEnabled();
+  });
 }
 
 QAction* ItemStartingWith(const TOpponentMenu& menu, const QString& text) {
@@ -49,9 +74,10 @@ QAction* ItemStartingWith(const TOpponentMenu& menu, const QString& text) {
 }
 
 struct OpponentGame : FramedGame {
-  // As the player sees it once opened.
+  // As the player sees it once opened and its engines are checked.
   TOpponentMenu& Menu() {
     frame->FOpponentMenu->FindEngines();
+    EXPECT_TRUE(RunUntil([&] { return !frame->FOpponentMenu->Looking(); }));
     return *frame->FOpponentMenu;
   }
   std::string Opponent() { return frame->FLevelField->text().toStdString(); }
@@ -59,14 +85,21 @@ struct OpponentGame : FramedGame {
     frame->FCopyGameAsPgnAction->trigger();
     return QGuiApplication::clipboard()->text().toStdString();
   }
-  // Adds the program through the menu's dialog.
-  void AddEngine(const QString& program) {
+  // Picks the program in the menu's dialog; its check begins.
+  void PickEngine(const QString& program) {
     TFileDialog::ExecuteHook = [program](TFileDialogKind, std::string& name) {
       name = program.toStdString();
       return true;
     };
     Menu().AddEngineAction()->trigger();
     TFileDialog::ExecuteHook = nullptr;
+  }
+  // Adds the program through the menu's dialog: its check done, its child
+  // gone.
+  void AddEngine(const QString& program) {
+    PickEngine(program);
+    Menu();
+    EXPECT_TRUE(RunUntil([] { return ChildProcesses().empty(); }));
   }
   void Type(const char* move) {
     Board().setFocus();
@@ -86,7 +119,7 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
   if (const QString stockfish = FindStockfish(); !stockfish.isEmpty()) {
     // Offered without asking, its rungs within its range (1350-2850 in Debian's).
-    const std::string name = CheckEngine(stockfish).Identity.Name;
+    const std::string name = CheckedEngine(stockfish).Identity.Name;
     EXPECT_EQ(std::vector<std::string>(items.begin() + 5, items.end()),
               (std::vector<std::string>{name + ", Elo 1400", name + ", Elo 1700", name + ", Elo 2000",
                                         name + ", Elo 2400", name + ", full strength"}));
@@ -119,9 +152,9 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   // Gone at the next start: the level plays, and the engine is not offered.
   QFile::remove(dir.filePath("fake-plays"));
   game.Open();
+  EXPECT_EQ(ItemTexts(game.Menu()).size(), items.size() - 4);
   EXPECT_EQ(game.Opponent(), "Level 2");
   EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
-  EXPECT_EQ(ItemTexts(game.Menu()).size(), items.size() - 4);
   EXPECT_EQ(game.messages.size(), 1u);
 }
 
@@ -230,7 +263,7 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
   };
   for (const TCase& c :
        {TCase{"dies", 15000, "The engine fake dies stopped: it exited with code 3."},
-        TCase{"stalls", 2000, "The engine fake stalls stopped: it gave no move within 3 seconds."},
+        TCase{"stalls", 5000, "The engine fake stalls stopped: it gave no move within 6 seconds."},
         TCase{"illegal", 15000,
               "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
         // Before its handshake an engine is named by its file.
@@ -316,6 +349,132 @@ TEST(OpponentMenu, APromotionByDragIsAnswered) {
     game.Client().MoveListClick(game.Client().FMoveList);
     EXPECT_EQ(game.Board().Fen().substr(0, game.Board().Fen().find(' ')), c.Placement);
   }
+}
+
+// A slow engine is checked in the background, when it is added and when the
+// menu first opens in the next run: the menu says it is looking, and the
+// window's event loop turns until the engine answers and is offered.
+TEST(OpponentMenu, EnginesAreCheckedWhileTheWindowGoesOn) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  const QString gate = dir.filePath("gate");
+  const QString program = FakeEngine(dir, "fake-gated", "gated - " + gate.toStdString());
+  int ticks = 0;
+  QTimer clock;
+  QObject::connect(&clock, &QTimer::timeout, [&] { ++ticks; });
+  clock.start(10);
+  for (const char* run : {"added", "next run"}) {
+    SCOPED_TRACE(run);
+    TOpponentMenu* menu = game.frame->FOpponentMenu;
+    if (run == std::string("added")) {
+      game.PickEngine(program);
+    } else {
+      QFile::remove(gate);
+      ItemStartingWith(game.Menu(), "Level")->trigger();
+      game.Open();
+      menu = game.frame->FOpponentMenu;
+      EXPECT_FALSE(ShowsLooking(*menu));
+      menu->Menu()->popup(QPoint(0, 0));
+      EXPECT_TRUE(menu->Menu()->isVisible());
+    }
+    EXPECT_TRUE(ShowsLooking(*menu));
+    const int ticksAtPick = ticks;
+    EXPECT_TRUE(RunUntil([&] { return ticks >= ticksAtPick + 3; }));
+    EXPECT_TRUE(ShowsLooking(*menu));
+    WriteFile(gate, "");
+    EXPECT_TRUE(RunUntil([&] { return !ShowsLooking(*menu); }));
+    EXPECT_EQ(ItemTexts(*menu, "fake"),
+              (std::vector<std::string>{"fake gated, Elo 1400", "fake gated, Elo 1700",
+                                        "fake gated, Elo 2000", "fake gated, full strength"}));
+    menu->Menu()->hide();
+  }
+  EXPECT_TRUE(game.messages.empty()) << game.messages[0];
+}
+
+// Whatever an engine calls itself and answers, the menu, the status bar, the
+// saved game and the box show it short and on one line.
+TEST(OpponentMenu, AnEnginesTextsAreShownShortAndClean) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  game.Client().FEngineMoveTimeMs = 100;
+  game.AddEngine(FakeEngine(dir, "hostile"));
+  // It says "\x01\x1B\u202EEvil Engine " and 900 KB of x.
+  const std::string name = "Evil Engine " + std::string(chess::kQuotedLength - 12, 'x') + "\u2026";
+  EXPECT_EQ(ItemTexts(game.Menu(), "Evil"),
+            (std::vector<std::string>{name + ", Elo 1400", name + ", Elo 1700", name + ", Elo 2000",
+                                      name + ", full strength"}));
+  EXPECT_EQ(game.Opponent(), name + ", Elo 1400");
+  EXPECT_NE(game.Pgn().find("\n[Black \"" + name + ", Elo 1400\"]\n"), std::string::npos);
+
+  // Its bestmove is "\x1B[2J\u202Ee2e4" and 200 y: quoted with its bytes
+  // escaped, cut after 64 characters.
+  game.Type("e4");
+  ASSERT_TRUE(RunUntil([&] { return !game.messages.empty(); }));
+  EXPECT_EQ(game.messages[0], "Tavrenchi Chess: The engine " + name +
+                                  " stopped: it answered \"bestmove \\x1B[2J\\xE2\\x80\\xAEe2e4" +
+                                  std::string(chess::kQuotedLength - 9, 'y') +
+                                  "\u2026\", which names no move.");
+}
+
+// A strength is offered, named and played only while the engine offers it:
+// what an earlier check or the last run learnt is not believed.
+TEST(OpponentMenu, AnEngineIsOfferedOnlyAtTheStrengthsItOffersNow) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  game.Client().FEngineMoveTimeMs = 100;
+  const QString mode = dir.filePath("mode");
+  const QString sent = dir.filePath("sent.log");
+  WriteFile(mode, "plays");
+  const QString program =
+      FakeEngine(dir, "fake", "\"$(cat '" + mode.toStdString() + "')\" '" + sent.toStdString() + "'");
+  game.AddEngine(program);
+  ASSERT_EQ(game.Opponent(), "fake plays, Elo 1400");
+
+  // By its first search it offers UCI_Elo no more; it plays White's e2e4.
+  WriteFile(mode, "noelo");
+  game.Client().BlackClick(game.Client().FBlackButton);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  EXPECT_EQ(game.Opponent(), "fake noelo, full strength");
+  EXPECT_EQ(ItemTexts(game.Menu(), "fake"), std::vector<std::string>{"fake noelo, full strength"});
+  EXPECT_TRUE(game.Menu().Items().back()->isChecked());
+  EXPECT_NE(game.Pgn().find("\n[White \"fake noelo, full strength\"]\n"), std::string::npos);
+  QFile log(sent);
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(log.readAll().contains("UCI_Elo"));
+
+  // The last run stored the engine with its range and chose it at 1400.
+  {
+    QSettings settings;
+    settings.setValue("opponent/chosen", "engine 1400 " + program);
+    settings.beginWriteArray("opponent/added", 1);
+    settings.setArrayIndex(0);
+    for (auto [key, value] :
+         {std::pair{"program", program}, {"name", "fake plays"}, {"eloMin", "1000"}, {"eloMax", "2000"}})
+      settings.setValue(key, value);
+    settings.endArray();
+  }
+  game.Open();
+  EXPECT_EQ(ItemTexts(game.Menu(), "fake"), std::vector<std::string>{"fake noelo, full strength"});
+  EXPECT_EQ(game.Opponent(), "fake noelo, full strength");
+  EXPECT_TRUE(game.messages.empty()) << game.messages[0];
+}
+
+// A settings file that claims 2147483647 added engines: the first 64 entries
+// are read, and those without a program are passed over.
+TEST(OpponentMenu, OnlyTheFirstStoredEnginesWithAProgramAreRead) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  std::string stored = "[opponent]\nchosen=level\nadded\\size=2147483647\n";
+  stored += "added\\1\\program=" + FakeEngine(dir, "plays").toStdString() + "\n";
+  stored += "added\\2\\name=no program\n";
+  stored += "added\\64\\program=" + FakeEngine(dir, "noelo").toStdString() + "\n";
+  stored += "added\\65\\program=" + FakeEngine(dir, "waits").toStdString() + "\n";
+  WriteFile(QSettings().fileName(), stored);
+  game.Open();
+  EXPECT_EQ(ItemTexts(game.Menu(), "fake"),
+            (std::vector<std::string>{"fake plays, Elo 1400", "fake plays, Elo 1700", "fake plays, Elo 2000",
+                                      "fake plays, full strength", "fake noelo, full strength"}));
+  EXPECT_EQ(game.Opponent(), "Level 2");
 }
 
 // The player's side is played by random legal moves until the game ends;

@@ -1,11 +1,9 @@
 // A UCI engine as the opponent, in its child process, through a real event
 // loop: Debian's stockfish at its lowest strength, and a fake engine that
-// dies, stalls, writes garbage or plays an illegal move.
+// dies, stalls, writes garbage, plays an illegal move or repeats its moves.
 
 #include "FakeEngine.h"
-#include "app/EngineDiscovery.h"
 #include "app/UciOpponent.h"
-#include "support/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +105,7 @@ class FakeEngine : public ::testing::Test {
   std::unique_ptr<TUciOpponent> Opponent(const QString& mode) {
     auto opponent = std::make_unique<TUciOpponent>(kFakeEngine, QStringList{mode, LogPath()});
     opponent->SetMoveTime(100);
-    opponent->SetAnswerLimit(1500);
+    opponent->SetAnswerLimit(5000);
     return opponent;
   }
   QString LogPath() const { return FFolder.filePath("sent.log"); }
@@ -128,10 +126,11 @@ TEST_F(FakeEngine, EachFailureIsReportedOnceInASentenceAndTheChildIsReaped) {
   };
   for (const TCase& c : std::vector<TCase>{
            {"dies", "The engine fake dies stopped: it exited with code 3."},
-           {"stalls", "The engine fake stalls stopped: it gave no move within 2 seconds."},
+           {"stalls", "The engine fake stalls stopped: it gave no move within 6 seconds."},
            {"illegal", "The engine fake illegal stopped: it played e2e5, which is not a legal move there."},
            {"garbage",
-            "The engine fake_uci_engine.py stopped: it answered \"uci\" with \"? #%& no protocol here\" and "
+            "The engine fake_uci_engine.py stopped: it answered \"uci\" with \"\\x07 #%& no protocol here\" "
+            "and "
             "never with \"uciok\"."},
        }) {
     SCOPED_TRACE(c.Mode.toStdString());
@@ -175,21 +174,42 @@ TEST_F(FakeEngine, TheConversationSetsStrengthStartsGamesAndAsksEachPosition) {
   ASSERT_TRUE(RunUntil([&] { return !opponent->Thinking(); }));
   ASSERT_EQ(reports.Moves, (std::vector<chess::TMove>{{E2, E4}}));
 
-  // Full strength again, the same game: no new game is announced.
+  // Full strength again, the same game: no new game is announced. Nothing
+  // changes for the next search, and still it waits for "readyok".
   opponent->SetElo(0);
   opponent->Think(Played({{D2, D4}, {D7, D5}}));
+  ASSERT_TRUE(RunUntil([&] { return !opponent->Thinking(); }));
+  opponent->Think(Played({{D2, D4}, {D7, D5}, {G1, F3}, {G8, F6}}));
   ASSERT_TRUE(RunUntil([&] { return !opponent->Thinking(); }));
   opponent->NewGame();
   opponent->Think(chess::TGame());
   ASSERT_TRUE(RunUntil([&] { return !opponent->Thinking(); }));
   EXPECT_TRUE(reports.Failures.isEmpty()) << reports.Failures.join(' ').toStdString();
-  EXPECT_EQ(reports.Moves.size(), 3u);
+  EXPECT_EQ(reports.Moves.size(), 4u);
   EXPECT_EQ(Sent(),
             (QStringList{"uci", "isready", "setoption name UCI_LimitStrength value true",
                          "setoption name UCI_Elo value 1200", "ucinewgame", "isready", "position startpos",
                          "go movetime 100", "setoption name UCI_LimitStrength value false", "isready",
-                         "position startpos moves d2d4 d7d5", "go movetime 100", "ucinewgame", "isready",
-                         "position startpos", "go movetime 100"}));
+                         "position startpos moves d2d4 d7d5", "go movetime 100", "isready",
+                         "position startpos moves d2d4 d7d5 g1f3 g8f6", "go movetime 100", "ucinewgame",
+                         "isready", "position startpos", "go movetime 100"}));
+}
+
+// The engine says each bestmove twice, the second time unasked before it
+// reads its next command: only the answer to the search asked is played.
+TEST_F(FakeEngine, ABestmoveThatComesBeforeTheSearchIsAskedIsNeverPlayed) {
+  auto opponent = Opponent("repeats");
+  TReports reports(*opponent);
+  const chess::TGame games[] = {chess::TGame(), Played({{D2, D4}, {D7, D5}}),
+                                Played({{D2, D4}, {D7, D5}, {C2, C4}, {E7, E6}})};
+  for (const chess::TGame& game : games) {
+    opponent->Think(game);
+    ASSERT_TRUE(RunUntil([&] { return !opponent->Thinking() || opponent->HasFailed(); }));
+  }
+  RunFor(100);
+  EXPECT_TRUE(reports.Failures.isEmpty()) << reports.Failures.join(' ').toStdString();
+  // e2e4 would be legal in each position asked after the first.
+  EXPECT_EQ(reports.Moves, (std::vector<chess::TMove>{{E2, E4}, {G1, F3}, {B1, C3}}));
 }
 
 TEST_F(FakeEngine, ACancelledSearchsMoveIsNeverPlayed) {
@@ -247,39 +267,58 @@ TEST(EngineDiscovery, StockfishIsFoundOnThePathOrInUsrGames) {
   qputenv("PATH", path);
 }
 
-TEST(EngineDiscovery, AProgramIsAcceptedOnlyWhenItAnswersUciWithUciok) {
+// The check returns at once and reports from the event loop; its child is
+// ended without anybody waiting for it.
+TEST(EngineDiscovery, AProgramIsAcceptedOnlyWhenItAnswersUciWithUciokAndIsreadyWithReadyok) {
   if (!Stockfish().isEmpty()) {
-    const TEngineCheck stockfish = CheckEngine(Stockfish());
+    const TEngineCheck stockfish = CheckedEngine(Stockfish());
     EXPECT_TRUE(stockfish.Accepted()) << stockfish.Refusal.toStdString();
     EXPECT_EQ(stockfish.Identity.Name.substr(0, 9), "Stockfish");
     EXPECT_TRUE(uci::EloRangeOf(stockfish.Identity));
   }
-  const TEngineCheck fake = CheckEngine(kFakeEngine, {"plays"});
-  EXPECT_TRUE(fake.Accepted());
-  EXPECT_EQ(fake.Identity.Name, "fake plays");
 
+  // The fake engine has the usual time, for Python's start on a busy machine.
   struct TCase {
     QString Program;
     QStringList Arguments;
-    QString Refusal;
+    int LimitMs;
+    QString Refusal;  // its start; empty for an engine
   };
   for (const TCase& c : std::vector<TCase>{
+           {kFakeEngine, {"plays"}, kEngineCheckLimitMs, ""},
+           {kFakeEngine, {"stalls"}, kEngineCheckLimitMs, ""},  // it ends only when killed
            {"/bin/true",
             {},
-            "The program true was refused: it exited without answering \"uci\" with \"uciok\"."},
+            1000,
+            "The program true was refused: it exited with code 0 before answering \"uci\" with \"uciok\"."},
            {"/bin/cat",
             {},
-            "The program cat was refused: it did not answer \"uci\" with \"uciok\" within 1 second."},
+            1000,
+            "The program cat was refused: it answered \"uci\" with \"uci\" and never with \"uciok\"."},
            {kFakeEngine,
             {"garbage"},
-            "The program fake_uci_engine.py was refused: it did not answer \"uci\" with \"uciok\" within 1 "
-            "second."},
-           {"/nonexistent/engine", {}, "The program engine was refused: it could not be started ("},
+            kEngineCheckLimitMs,
+            "The program fake_uci_engine.py was refused: it answered \"uci\" with \"\\x07 #%& no protocol "
+            "here\" and never with \"uciok\"."},
+           {"/bin/sleep",
+            {"60"},
+            1000,
+            "The program sleep was refused: it did not answer \"uci\" within 1 second."},
+           {"/nonexistent/engine", {}, 1000, "The program engine was refused: it could not be started ("},
        }) {
-    const TEngineCheck check = CheckEngine(c.Program, c.Arguments, 1000);
-    EXPECT_FALSE(check.Accepted());
-    EXPECT_TRUE(check.Refusal.startsWith(c.Refusal)) << check.Refusal.toStdString();
-    EXPECT_EQ(ChildProcesses(), std::set<int>{});
+    SCOPED_TRACE(c.Program.toStdString());
+    QObject owner;
+    std::optional<TEngineCheck> checked;
+    CheckEngine(c.Program, c.Arguments, c.LimitMs, &owner,
+                [&](const TEngineCheck& check) { checked = check; });
+    EXPECT_FALSE(checked);
+    ASSERT_TRUE(RunUntil([&] { return checked.has_value(); }));
+    EXPECT_EQ(checked->Accepted(), c.Refusal.isEmpty());
+    if (checked->Accepted())
+      EXPECT_EQ(checked->Identity.Name, "fake " + c.Arguments[0].toStdString());
+    else
+      EXPECT_TRUE(checked->Refusal.startsWith(c.Refusal)) << checked->Refusal.toStdString();
+    EXPECT_TRUE(RunUntil([&] { return ChildProcesses().empty() && owner.children().isEmpty(); }));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "app/UciPosition.h"
 #include "app/UciProtocol.h"
 #include "chess/Fen.h"
+#include "chess/MessageText.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,30 @@ TEST(UciProtocol, OnlyAPlainUciokEndsTheHandshake) {
   EXPECT_TRUE(uci::ReadHandshakeLine("  uciok ", identity));
   EXPECT_TRUE(identity.Options.empty());
   EXPECT_EQ(identity.Name, "");
+}
+
+// Whatever an engine calls itself, the player sees a short name on one line,
+// written in its own direction.
+TEST(UciProtocol, AnEnginesNameIsShownCleanAndShort) {
+  const struct {
+    std::string Line;
+    std::string Shown;
+  } cases[] = {
+      {"id name Stockfish 15.1", "Stockfish 15.1"},
+      {"id name Evil\x01\x07"
+       "Engine\x1B[2J\x7F",
+       "EvilEngine[2J"},
+      {"id name \u202Eevil\u2066, full strength", "evil, full strength"},
+      {"id name " + std::string(900 * 1024, 'x'), std::string(chess::kQuotedLength, 'x') + "\u2026"},
+      {"id name \x01\u202E", "fake-engine"},  // nothing left: the program's file
+      {"id author someone", "fake-engine"},
+  };
+  for (const auto& c : cases) {
+    uci::TIdentity identity;
+    uci::ReadHandshakeLine(c.Line, identity);
+    EXPECT_EQ(uci::NameOf(identity, "fake-engine"), c.Shown) << c.Line.substr(0, 40);
+  }
+  EXPECT_EQ(uci::NameOf({}, "fake\x1B\u202E-engine"), "fake-engine");
 }
 
 TEST(UciProtocol, StrengthIsLimitedWithinTheEnginesRangeOrLeftFull) {
