@@ -42,7 +42,7 @@ QString TOpponentChoice::Name() const {
       return QStringLiteral("Beginner, about %1").arg(BeginnerElo(Rung));
     case TKind::Engine:
       return Elo == 0 ? QStringLiteral("%1, full strength").arg(Engine.Name)
-                      : QStringLiteral("%1, Elo %2").arg(Engine.Name).arg(Elo);
+                      : QStringLiteral("%1, Elo %2").arg(Engine.Name, QString::number(Elo));
   }
   return {};
 }

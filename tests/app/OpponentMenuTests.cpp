@@ -398,8 +398,8 @@ TEST(OpponentMenu, AnEnginesTextsAreShownShortAndClean) {
   QTemporaryDir dir;
   game.Client().FEngineMoveTimeMs = 100;
   game.AddEngine(FakeEngine(dir, "hostile"));
-  // It says "\x01\x1B\u202EEvil Engine " and 900 KB of x.
-  const std::string name = "Evil Engine " + std::string(chess::kQuotedLength - 12, 'x') + "\u2026";
+  // It says "\x01\x1B\u202EEvil %2 Engine " and 900 KB of x.
+  const std::string name = "Evil %2 Engine " + std::string(chess::kQuotedLength - 15, 'x') + "\u2026";
   EXPECT_EQ(ItemTexts(game.Menu(), "Evil"),
             (std::vector<std::string>{name + ", Elo 1400", name + ", Elo 1700", name + ", Elo 2000",
                                       name + ", full strength"}));

@@ -10,8 +10,8 @@ first argument, is what it does:
   repeats  answers e2e4, then g1f3, then b1c3; after each answer it says that
            bestmove again, unasked, before it reads its next command
   noelo    plays as "plays", but offers no UCI_LimitStrength and UCI_Elo
-  hostile  names itself with control bytes, a right-to-left override and
-           900 KB, and answers a search with a garbage bestmove
+  hostile  names itself with control bytes, a right-to-left override, a %2
+           and 900 KB, and answers a search with a garbage bestmove
   gated    plays as "plays", but answers uci only once the file named by the
            third argument exists
 A second argument names a file that gets every line the engine is sent ("-"
@@ -34,7 +34,7 @@ def say(text):
 
 def name():
     if mode == "hostile":
-        return "\x01\x1b\u202eEvil Engine " + "x" * (900 * 1024)
+        return "\x01\x1b\u202eEvil %2 Engine " + "x" * (900 * 1024)
     return "fake " + mode
 
 
