@@ -61,7 +61,8 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
 
   // Sets placement, side to move, castling rights, en-passant square and
   // half-move clock from a FEN text and starts a fresh game record there. A
-  // malformed text is refused with its reason and the board left unchanged.
+  // malformed text or a position no game can reach is refused with its
+  // reason and the board left unchanged.
   chess::TResult<void> LoadFen(const std::string& fen) { return FBoardGame.LoadFen(fen); }
   // The board as FEN, with its half-move clock and full-move number CurrentMove.
   std::string Fen() const { return Game().Fen(); }

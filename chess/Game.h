@@ -45,8 +45,8 @@ class TGame {
   // Starts a fresh record at position, its first move numbered
   // fullMoveNumber in the game's own numbering.
   void SetUp(const TPosition& position, int fullMoveNumber);
-  // SetUp from a FEN. A malformed text is refused with its reason, the game
-  // left unchanged.
+  // SetUp from a FEN (ReadFen). A malformed text or a position no game can
+  // reach is refused with its reason, the game left unchanged.
   TResult<void> LoadFen(std::string_view fen);
   // The position as FEN, with its half-move clock and full-move number
   // CurrentMove.

@@ -46,11 +46,14 @@ void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, const 
   Launch(std::move(job));
 }
 
+// The reason comes at once, before the answer to any later command.
 void TUciSearch::Refuse(const TGoLimits& limits, const std::string& reason) {
+  Stop();
+  FOut.Error(reason);
   TJob job;
   job.Started = Clock::now();
   job.Limits = limits;
-  job.Refusal = reason;
+  job.Refused = true;
   Launch(std::move(job));
 }
 
@@ -124,10 +127,7 @@ void TUciSearch::Run(const TJob& job) {
       FChanged.notify_all();
     });
   } else {
-    if (job.Refusal.empty())
-      FOut.Line(std::string("info depth 0 score ") + (job.InCheck ? "mate 0" : "cp 0"));
-    else
-      FOut.Error(job.Refusal);
+    if (!job.Refused) FOut.Line(std::string("info depth 0 score ") + (job.InCheck ? "mate 0" : "cp 0"));
     std::lock_guard lock(FMutex);
     FSearchDone = true;
   }

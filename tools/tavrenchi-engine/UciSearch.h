@@ -33,7 +33,7 @@ class TUciSearch {
   void Start(const chess::TGame& game, const TGoLimits& limits, int depth);
   // The beginner rung's move, within the limits; each game's choices differ.
   void Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung);
-  // A search with nothing to search: the reason as an error line, then
+  // A go with nothing to search: the reason as an error line at once, then
   // "bestmove 0000" when a search under these limits would give its move.
   void Refuse(const TGoLimits& limits, const std::string& reason);
   // The GUI played the move the search ponders on: it goes on as an ordinary
@@ -59,7 +59,7 @@ class TUciSearch {
     // Played when the search ends before any root move has a score; empty
     // when the position has no move.
     std::string FirstLegalMove;
-    std::string Refusal;  // why there is nothing to search, or empty
+    bool Refused = false;  // nothing to search, and the reason told
     bool HasMove() const { return !FirstLegalMove.empty(); }
   };
   static TJob Job(const chess::TGame& game, const TGoLimits& limits);
