@@ -34,10 +34,14 @@ std::string Shown(char c) {
   return code;
 }
 
+constexpr std::size_t kMaxFields = 6;
+
+// One field past the six a FEN may have is split off at most: the count is
+// then known to be wrong, however long the text.
 std::vector<std::string_view> SplitFields(std::string_view text) {
   std::vector<std::string_view> fields;
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (i < text.size() && fields.size() <= kMaxFields) {
     if (text[i] == ' ' || text[i] == '\t') {
       ++i;
       continue;
@@ -125,10 +129,10 @@ TResult<void> ReadNumber(std::string_view field, const char* what, int& number) 
 
 TResult<TFen> ReadFen(std::string_view text) {
   const std::vector<std::string_view> fields = SplitFields(text);
-  if (fields.size() < 4 || fields.size() > 6)
+  if (fields.size() < 4 || fields.size() > kMaxFields)
     return TFailure{
         "a FEN has 4 to 6 fields (placement, side to move, castling, en passant, clocks), this one " +
-        std::to_string(fields.size())};
+        (fields.size() > kMaxFields ? std::string("has more") : std::to_string(fields.size()))};
   TPosition fen;
   std::memset(fen.Board + A8, kBlank, 64);
   int moveNumber = 1;

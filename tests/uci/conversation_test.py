@@ -330,6 +330,13 @@ class Conversation(unittest.TestCase):
         best = self.engine.until("bestmove")[-1].split()[1]
         self.assertIn(best, legal_moves(START, "e2e4"))
 
+    def test_an_overlong_line_is_skipped_and_the_conversation_goes_on(self):
+        self.engine.send("position startpos moves " + "e2e4 " * 300000, "isready")
+        self.assertEqual(self.engine.until("readyok"),
+                         ["info string error: a line longer than 1048576 bytes was skipped", "readyok"])
+        _, best = self.engine.search("startpos moves e2e4", "depth 1")
+        self.assertIn(best, legal_moves(START, "e2e4"))
+
     def test_a_ponder_search_gives_its_move_only_after_ponderhit_or_stop(self):
         position = f"position fen {KIWIPETE} moves e1g1 h3g2"
         legal = legal_moves(KIWIPETE, "e1g1", "h3g2")

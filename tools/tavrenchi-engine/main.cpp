@@ -2,6 +2,7 @@
 // standard input and output.
 //   tavrenchi-engine [--help | --version]
 
+#include "tools/tavrenchi-engine/InputLines.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciEngine.h"
 
@@ -49,8 +50,14 @@ int Run(int argc, char** argv) {
   uci::TOutput out(stdout);
   const auto engine = std::make_unique<uci::TUciEngine>(out);
   // The end of the input ends the conversation as "quit" does.
-  for (std::string line; std::getline(std::cin, line);)
-    if (!engine->Handle(line)) return 0;
+  std::string line;
+  for (uci::TLineRead read; (read = uci::ReadLine(std::cin, line)) != uci::TLineRead::End;) {
+    if (read == uci::TLineRead::TooLong) {
+      out.Error("a line longer than " + std::to_string(uci::kMaxLineLength) + " bytes was skipped");
+    } else if (!engine->Handle(line)) {
+      return 0;
+    }
+  }
   engine->Handle("quit");
   return 0;
 }
