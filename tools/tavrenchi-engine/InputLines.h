@@ -24,7 +24,7 @@ inline TLineRead ReadLine(std::istream& in, std::string& line) {
     if (tooLong) continue;
     if (line.size() == kMaxLineLength) {
       tooLong = true;
-      std::string().swap(line);
+      line.clear();
       continue;
     }
     line.push_back(static_cast<char>(c));
