@@ -325,7 +325,7 @@ TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   })) << game.Board().Announcement();
 
   // A finished game has nothing in progress to lose.
-  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/8/7Q w - - 0 1");
+  QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/7Q/8 w - - 0 1");
   game.frame->FPasteGameOrPositionAction->trigger();
   QTest::keyClicks(&game.Board(), "Qh8");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
