@@ -41,83 +41,69 @@ TMainFrame::TMainFrame(QWidget* parent) : QMainWindow(parent) {
   GiveKeysBackAfterMenus();
   CreateStatusBar();
   SetFixedClientWindow(this, MainWindowCaption().c_str(), sizeHint());
-  FClient->FBoard->setFocus();
+  FClient->FocusBoard();
 }
 
-QAction* TMainFrame::AddCommand(QMenu* menu, const char* text, QKeySequence keys,
-                                std::function<void()> handler) {
-  QAction* action = menu->addAction(text);
-  // The client's own shortcuts act on the keys; the menu shows them and takes
-  // them while it is open.
-  action->setShortcut(keys);
-  action->setShortcutContext(Qt::WidgetShortcut);
-  connect(action, &QAction::triggered, this, [this, handler] {
-    if (FClient->FBoard->InEngineHandOff()) return;
-    handler();
-    FClient->FBoard->setFocus(Qt::OtherFocusReason);
-  });
-  return action;
+// The menu shows the command's keys; the focus goes back to the board when
+// the menu closes (GiveKeysBackAfterMenus).
+void TMainFrame::AddCommand(QMenu* menu, TCommand command) {
+  menu->addAction(FClient->Commands().Action(command));
 }
 
 void TMainFrame::CreateGameMenu() {
   QMenu* menu = menuBar()->addMenu("&Game");
-  TMainWindow& w = *FClient;
-  FNewGameAction =
-      AddCommand(menu, "&New game", Qt::CTRL | Qt::Key_N, [&w] { w.NewGameClick(w.FNewGameButton); });
-  FTakeBackAction =
-      AddCommand(menu, "&Take back my move", Qt::CTRL | Qt::Key_Z, [&w] { w.TakeBackClick(w.FUndoButton); });
+  AddCommand(menu, TCommand::NewGame);
+  AddCommand(menu, TCommand::TakeBack);
   menu->addSeparator();
-  FOpenPgnGameAction =
-      AddCommand(menu, "&Open PGN game...", {}, [&w] { w.OpenPgnGameClick(w.FOpenPgnGameAction); });
-  FSaveGameAsPgnAction =
-      AddCommand(menu, "&Save game as PGN...", {}, [&w] { w.SaveGameAsPgnClick(w.FSaveGameAsPgnAction); });
+  AddCommand(menu, TCommand::OpenPgnGame);
+  AddCommand(menu, TCommand::SaveGameAsPgn);
   menu->addSeparator();
-  FCopyGameAsPgnAction = AddCommand(menu, "&Copy game as PGN", Qt::CTRL | Qt::Key_C,
-                                    [&w] { w.CopyGameAsPgnClick(w.FCopyGameAsPgnAction); });
-  FCopyPositionAsFenAction = AddCommand(menu, "Copy position as &FEN", Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-                                        [&w] { w.CopyPositionAsFenClick(w.FCopyPositionAsFenAction); });
-  FPasteGameOrPositionAction = AddCommand(menu, "&Paste game or position", Qt::CTRL | Qt::Key_V,
-                                          [&w] { w.PasteGameOrPositionClick(w.FPasteGameOrPositionAction); });
+  AddCommand(menu, TCommand::CopyGameAsPgn);
+  AddCommand(menu, TCommand::CopyPositionAsFen);
+  AddCommand(menu, TCommand::PasteGameOrPosition);
   menu->addSeparator();
-  FExitAction = AddCommand(menu, "E&xit", Qt::CTRL | Qt::Key_Q, [&w] { w.ExitClick(w.FExitButton); });
+  AddCommand(menu, TCommand::Exit);
 }
 
-QAction* TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
-                                 std::function<void(bool)> apply) {
+void TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
+                             std::function<void(bool)> apply) {
   QAction* action = menu->addAction(text);
+  action->setObjectName(key);
   action->setCheckable(true);
   action->setChecked(QSettings().value(QString("view/") + key, true).toBool());
   apply(action->isChecked());
   connect(action, &QAction::toggled, this, [this, key, apply](bool on) {
     QSettings().setValue(QString("view/") + key, on);
     apply(on);
-    FClient->FBoard->setFocus(Qt::OtherFocusReason);
+    FClient->FocusBoard();
   });
-  return action;
 }
 
 void TMainFrame::CreateViewMenu() {
   QMenu* menu = menuBar()->addMenu("&View");
-  TChessBrd& board = *FClient->FBoard;
-  FMarkLastMoveAction = AddViewItem(menu, "Mark the &last move", "markLastMove",
-                                    [&board](bool on) { board.SetMarkLastMove(on); });
-  FMarkCheckAction =
-      AddViewItem(menu, "Mark a king in &check", "markCheck", [&board](bool on) { board.SetMarkCheck(on); });
-  FAskPromotionPieceAction = AddViewItem(menu, "Ask for the &promotion piece", "askPromotionPiece",
-                                         [&board](bool on) { board.SetAskPromotionPiece(on); });
-  FCheckMessagesAction = AddViewItem(menu, "&Message boxes for check and mate", "checkMessages",
-                                     [this](bool on) { FClient->SetCheckMessages(on); });
+  TChessBrd& board = FClient->Session().Board();
+  AddViewItem(menu, "Mark the &last move", "markLastMove", [&board](bool on) { board.SetMarkLastMove(on); });
+  AddViewItem(menu, "Mark a king in &check", "markCheck", [&board](bool on) { board.SetMarkCheck(on); });
+  AddViewItem(menu, "Ask for the &promotion piece", "askPromotionPiece",
+              [&board](bool on) { board.SetAskPromotionPiece(on); });
+  AddViewItem(menu, "&Message boxes for check and mate", "checkMessages",
+              [this](bool on) { FClient->SetCheckMessages(on); });
 }
 
 void TMainFrame::CreateOpponentMenu() {
-  FOpponentMenu = new TOpponentMenu(menuBar()->addMenu("&Opponent"), *FClient);
+  FOpponentMenu = new TOpponentMenu(menuBar()->addMenu("&Opponent"), FClient->Session(),
+                                    [this] { FClient->FocusBoard(); });
+  FOpponentMenu->setObjectName("opponentMenu");
 }
 
 void TMainFrame::CreateHelpMenu() {
   QMenu* menu = menuBar()->addMenu("&Help");
-  FKeyboardHelpAction =
-      AddCommand(menu, "Playing by &keyboard and screen reader", {}, [this] { ShowKeyboardHelp(); });
-  FAboutAction = AddCommand(menu, "&About", {}, [this] { FClient->AboutClick(FClient->FAboutButton); });
+  QAction* keyboardHelp = menu->addAction("Playing by &keyboard and screen reader");
+  keyboardHelp->setObjectName("keyboardHelp");
+  connect(keyboardHelp, &QAction::triggered, this, [this] {
+    if (FClient->Commands().MayAct()) ShowKeyboardHelp();
+  });
+  AddCommand(menu, TCommand::About);
 }
 
 // A menu closed without a choice leaves the keys with the menu bar, where a
@@ -129,7 +115,7 @@ void TMainFrame::GiveKeysBackAfterMenus() {
       QMetaObject::invokeMethod(
           this,
           [this] {
-            if (!QApplication::activePopupWidget()) FClient->FBoard->setFocus(Qt::OtherFocusReason);
+            if (!QApplication::activePopupWidget()) FClient->FocusBoard();
           },
           Qt::QueuedConnection);
     });
@@ -145,24 +131,30 @@ void TMainFrame::ShowKeyboardHelp() {
 void TMainFrame::CreateStatusBar() {
   FTypedMoveField = new QLabel(this);
   // Before screen readers first ask for it: the board makes it heard.
-  FClient->FBoard->SetTypedMoveField(FTypedMoveField);
+  FClient->Session().Board().SetTypedMoveField(FTypedMoveField);
   FTypedMoveField->setAccessibleDescription("Typed move");
   FTypedMoveField->setMinimumWidth(160);
   FStateField = new QLabel(this);
+  FStateField->setObjectName("stateField");
   FStateField->setAccessibleDescription("Game state");
   FLevelField = new QLabel(this);
+  FLevelField->setObjectName("levelField");
   FLevelField->setAccessibleDescription("Opponent");
   statusBar()->addWidget(FTypedMoveField);
   statusBar()->addWidget(FStateField, 1);
   statusBar()->addPermanentWidget(FLevelField);
   statusBar()->setSizeGripEnabled(false);
-  FClient->OnStateChange = [this] { ShowStatus(); };
+  const TGameSession* session = &FClient->Session();
+  for (auto changed :
+       {&TGameSession::StateChanged, &TGameSession::LevelChanged, &TGameSession::OpponentChanged})
+    connect(session, changed, this, [this] { ShowStatus(); });
   ShowStatus();
 }
 
 void TMainFrame::ShowStatus() {
-  FStateField->setText(QString::fromStdString(FClient->StateText()));
-  FLevelField->setText(QString::fromStdString(FClient->OpponentText()));
+  const TGameSession& session = FClient->Session();
+  FStateField->setText(QString::fromStdString(session.StateText()));
+  FLevelField->setText(QString::fromStdString(session.OpponentText()));
   FOpponentMenu->ShowChosen();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "app/WindowCommands.h"
+
 #include <QMainWindow>
 
-class QAction;
+#include <functional>
+
 class QLabel;
 class QMenu;
-class QSettings;
 class TMainWindow;
 class TOpponentMenu;
 
@@ -18,30 +20,8 @@ class TMainFrame : public QMainWindow {
  public:
   explicit TMainFrame(QWidget* parent = nullptr);
 
-  TMainWindow* FClient;
-  // The Game menu.
-  QAction* FNewGameAction;
-  QAction* FTakeBackAction;
-  QAction* FOpenPgnGameAction;
-  QAction* FSaveGameAsPgnAction;
-  QAction* FCopyGameAsPgnAction;
-  QAction* FCopyPositionAsFenAction;
-  QAction* FPasteGameOrPositionAction;
-  QAction* FExitAction;
-  // The View menu's check items.
-  QAction* FMarkLastMoveAction;
-  QAction* FMarkCheckAction;
-  QAction* FAskPromotionPieceAction;
-  QAction* FCheckMessagesAction;
-  // The Opponent menu.
-  TOpponentMenu* FOpponentMenu;
-  // The Help menu.
-  QAction* FKeyboardHelpAction;
-  QAction* FAboutAction;
-  // The status bar, left to right.
-  QLabel* FTypedMoveField;
-  QLabel* FStateField;
-  QLabel* FLevelField;
+  // The window in the frame's centre.
+  TMainWindow& Client() const { return *FClient; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -53,10 +33,17 @@ class TMainFrame : public QMainWindow {
   void CreateHelpMenu();
   void GiveKeysBackAfterMenus();
   void CreateStatusBar();
-  // A menu command that runs handler and gives the focus back to the board.
-  QAction* AddCommand(QMenu* menu, const char* text, QKeySequence keys, std::function<void()> handler);
+  // The client's command in the menu.
+  void AddCommand(QMenu* menu, TCommand command);
   // A check item of the View menu, stored under key, on by default.
-  QAction* AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
+  void AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
   void ShowKeyboardHelp();
   void ShowStatus();
+
+  TMainWindow* FClient;
+  TOpponentMenu* FOpponentMenu;
+  // The status bar, left to right; each named by its object name.
+  QLabel* FTypedMoveField;
+  QLabel* FStateField;
+  QLabel* FLevelField;
 };

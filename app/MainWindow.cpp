@@ -6,9 +6,6 @@
 #include "app/GameState.h"
 #include "app/KeysToBoard.h"
 #include "app/Maker.h"
-#include "app/Opponent.h"
-#include "app/TakeBack.h"
-#include "app/UciOpponent.h"
 #include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
@@ -50,10 +47,9 @@ std::string MainWindowCaption() { return "Tavrenchi Chess " + std::string(kVersi
 
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent),
-      FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
-      FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
       FAfterUndoTimer(this),
-      FCancelThinkTimer(this) {
+      FCancelThinkTimer(this),
+      FCommands(new TWindowCommands(*this, [this] { return FSession->MayAct(); })) {
   if (parent)
     setFixedSize(layout::kClient);
   else
@@ -66,52 +62,64 @@ TMainWindow::TMainWindow(QWidget* parent)
   SetUpGameFormats();
   SetUpTimers();
   WireEvents();
+  WireCommands();
+  WireSession();
   SetUpAccess();
   new TActivationWatch(window(), [this] { WindowActivate(this); });  // owned by the window
-  ShowState(GameStateText(*FBoard));
+  FSession->ShowGameState();
 }
+
+void TMainWindow::FocusBoard() { FBoard->setFocus(Qt::OtherFocusReason); }
 
 // In creation order, which is also the order from bottom to top.
 void TMainWindow::CreateControls() {
   FBackground = new TImage(this);
+  FBackground->setObjectName("background");
   FBackground->setGeometry({{0, 0}, layout::kClient});
   FBackground->SetPicture(Background(true));
 
   FBoard = new TChessBrd(this);
+  FBoard->setObjectName("board");
+  FSession = new TGameSession(*FBoard, this);
   SetUpBoard();
 
   FLevelDisplay = new TLEDDisplay(this);
+  FLevelDisplay->setObjectName("levelDisplay");
   FLevelDisplay->setGeometry(layout::kLevel);
-  FLevelDisplay->SetText(std::to_string(FLevel));
+  FLevelDisplay->SetText(std::to_string(FSession->Level()));
   FLevelDisplay->SetBackColor(clNavy);
   FLevelDisplay->SetSegOnColor(clWhite);
   FLevelDisplay->SetSegOffColor(RGB(58, 1, 211));
 
   FLogo = new TImage(this);
+  FLogo->setObjectName("logo");
   FLogo->setGeometry(layout::kLogo);
   FLogo->SetCursor(crHandPoint);
 
-  FLevelUpButton = CreateButton("arrow-up", layout::kLevelUp, kArrowTransparent);
-  FLevelDownButton = CreateButton("arrow-down", layout::kLevelDown, kArrowTransparent);
-  FNewGameButton = CreateButton("newgame", layout::kNewGame, clOlive);
+  FLevelUpButton =
+      CreateButton("levelUpButton", "arrow-up", layout::kLevelUp, kArrowTransparent, TCommand::LevelUp);
+  FLevelDownButton = CreateButton("levelDownButton", "arrow-down", layout::kLevelDown, kArrowTransparent,
+                                  TCommand::LevelDown);
+  FNewGameButton = CreateButton("newGameButton", "newgame", layout::kNewGame, clOlive, TCommand::NewGame);
   FNewGameButton->hide();
-  FUndoButton = CreateButton("undo", layout::kUndo, clOlive);
+  FUndoButton = CreateButton("undoButton", "undo", layout::kUndo, clOlive, TCommand::Undo);
   FUndoButton->hide();
-  FWhiteButton = CreateButton("white", layout::kWhite, clOlive);
+  FWhiteButton = CreateButton("whiteButton", "white", layout::kWhite, clOlive, TCommand::PlayWhite);
   FWhiteButton->SetGroupIndex(1);
   FWhiteButton->AllowAllUp = true;
   FWhiteButton->Radio = true;
   FWhiteButton->SetDown(true);
-  FBlackButton = CreateButton("black", layout::kBlack, clOlive);
+  FBlackButton = CreateButton("blackButton", "black", layout::kBlack, clOlive, TCommand::PlayBlack);
   FBlackButton->SetGroupIndex(2);
   FBlackButton->AllowAllUp = true;
   FBlackButton->Radio = true;
 
   FMoveList = new TListBox(this);
+  FMoveList->setObjectName("moveList");
   SetUpMoveList();
 
-  FAboutButton = CreateButton("about", layout::kAbout, clOlive);
-  FExitButton = CreateButton("exit", layout::kExit, clOlive);
+  FAboutButton = CreateButton("aboutButton", "about", layout::kAbout, clOlive, TCommand::About);
+  FExitButton = CreateButton("exitButton", "exit", layout::kExit, clOlive, TCommand::Exit);
 }
 
 // The window's settings that differ from the board's defaults arrive as stored
@@ -135,7 +143,7 @@ void TMainWindow::SetUpBoard() {
   TPen lineStyle;
   lineStyle.Style = psClear;
   board.SetLineStyle(&lineStyle);
-  board.SetSearchDepth(engine::LevelDepth(FLevel));
+  board.SetSearchDepth(engine::LevelDepth(FSession->Level()));
   board.SetSizeOfBorder(0);
   board.SetSizeOfSquare(layout::kSquare);
   board.SetThinkingPriority(tpIdle);
@@ -153,8 +161,9 @@ void TMainWindow::SetUpMoveList() {
 
 void TMainWindow::SetUpStepLists() {
   FMoveListMenu = new QMenu(this);
-  FLoadStepsAction = FMoveListMenu->addAction("Load steps...");
-  FSaveStepsAction = FMoveListMenu->addAction("Save steps...");
+  FMoveListMenu->setObjectName("moveListMenu");
+  FMoveListMenu->addAction(FCommands->Action(TCommand::LoadSteps));
+  FMoveListMenu->addAction(FCommands->Action(TCommand::SaveSteps));
   for (TFileDialog* dialog :
        {static_cast<TFileDialog*>(&FSaveStepsDialog), static_cast<TFileDialog*>(&FLoadStepsDialog)}) {
     dialog->Filter = "Step list (*.ste)|*.ste";
@@ -166,14 +175,18 @@ void TMainWindow::SetUpStepLists() {
 }
 
 void TMainWindow::SetUpTimers() {
+  FAfterUndoTimer.setObjectName("afterUndoTimer");
+  FCancelThinkTimer.setObjectName("cancelThinkTimer");
   FAfterUndoTimer.SetEnabled(false);
   FAfterUndoTimer.SetInterval(3000);
   FCancelThinkTimer.SetEnabled(false);
   FCancelThinkTimer.SetInterval(2000);
 }
 
-TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, TColor transparent) {
+TBmpButton* TMainWindow::CreateButton(const char* name, const char* picture, QRect bounds, TColor transparent,
+                                      TCommand command) {
   auto* button = new TBmpButton(this);
+  button->setObjectName(name);
   button->setGeometry(bounds);
   const std::string base = std::string("buttons/") + picture;
   button->SetBitmapUp(ResourceBitmap(base + "-up.bmp"));
@@ -182,6 +195,7 @@ TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, TColor 
     button->SetBitmapLatched(ResourceBitmap(base + "-latched.bmp"));
   button->SetTransparentColor(transparent);
   button->SetCursor(crHandPoint);
+  button->OnClick = [action = FCommands->Action(command)](TObject*) { action->trigger(); };
   return button;
 }
 
@@ -197,20 +211,41 @@ void TMainWindow::WireEvents() {
   FBoard->OnPaint = std::bind(&TMainWindow::BoardPaint, this, _1);
   FBoard->OnGameOver = std::bind(&TMainWindow::BoardGameOver, this, _1);
   FBoard->OnThinking = std::bind(&TMainWindow::BoardThinking, this, _1, _2, _3, _4);
-  FWhiteButton->OnClick = std::bind(&TMainWindow::WhiteClick, this, _1);
-  FBlackButton->OnClick = std::bind(&TMainWindow::BlackClick, this, _1);
-  FLevelUpButton->OnClick = std::bind(&TMainWindow::LevelUpClick, this, _1);
-  FLevelDownButton->OnClick = std::bind(&TMainWindow::LevelDownClick, this, _1);
-  FNewGameButton->OnClick = std::bind(&TMainWindow::NewGameClick, this, _1);
-  FUndoButton->OnClick = std::bind(&TMainWindow::UndoClick, this, _1);
   FMoveList->OnClick = std::bind(&TMainWindow::MoveListClick, this, _1);
   FLogo->OnClick = std::bind(&TMainWindow::LogoClick, this, _1);
-  FAboutButton->OnClick = std::bind(&TMainWindow::AboutClick, this, _1);
-  FExitButton->OnClick = std::bind(&TMainWindow::ExitClick, this, _1);
   FAfterUndoTimer.SetOnTimer(std::bind(&TMainWindow::AfterUndoTimer, this, _1));
   FCancelThinkTimer.SetOnTimer(std::bind(&TMainWindow::CancelThinkTimer, this, _1));
-  connect(FLoadStepsAction, &QAction::triggered, this, [this] { LoadStepsClick(FLoadStepsAction); });
-  connect(FSaveStepsAction, &QAction::triggered, this, [this] { SaveStepsClick(FSaveStepsAction); });
+}
+
+void TMainWindow::WireCommands() {
+  using namespace std::placeholders;
+  const std::pair<TCommand, void (TMainWindow::*)(TObject*)> handlers[] = {
+      {TCommand::NewGame, &TMainWindow::NewGameClick},
+      {TCommand::TakeBack, &TMainWindow::TakeBackClick},
+      {TCommand::Undo, &TMainWindow::UndoClick},
+      {TCommand::LevelUp, &TMainWindow::LevelUpClick},
+      {TCommand::LevelDown, &TMainWindow::LevelDownClick},
+      {TCommand::PlayWhite, &TMainWindow::WhiteClick},
+      {TCommand::PlayBlack, &TMainWindow::BlackClick},
+      {TCommand::LoadSteps, &TMainWindow::LoadStepsClick},
+      {TCommand::SaveSteps, &TMainWindow::SaveStepsClick},
+      {TCommand::SaveGameAsPgn, &TMainWindow::SaveGameAsPgnClick},
+      {TCommand::OpenPgnGame, &TMainWindow::OpenPgnGameClick},
+      {TCommand::CopyGameAsPgn, &TMainWindow::CopyGameAsPgnClick},
+      {TCommand::CopyPositionAsFen, &TMainWindow::CopyPositionAsFenClick},
+      {TCommand::PasteGameOrPosition, &TMainWindow::PasteGameOrPositionClick},
+      {TCommand::About, &TMainWindow::AboutClick},
+      {TCommand::Exit, &TMainWindow::ExitClick},
+  };
+  for (const auto& [command, handler] : handlers) FCommands->Handle(command, std::bind(handler, this, _1));
+}
+
+void TMainWindow::WireSession() {
+  connect(FSession, &TGameSession::GameChanged, this, [this] { RefreshMoveList(); });
+  connect(FSession, &TGameSession::LevelChanged, this, [this] { ShowLevel(); });
+  connect(FSession, &TGameSession::OpponentChanged, this, [this] { ShowLevel(); });
+  connect(FSession, &TGameSession::OpponentFailure, this,
+          [](const QString& sentence) { Application.MessageBox(sentence.toStdString(), "", mfIconError); });
 }
 
 // --- The board's events ------------------------------------------------------
@@ -218,14 +253,14 @@ void TMainWindow::WireEvents() {
 // The list shows the move at once; the engine rests until the drag has ended.
 void TMainWindow::BoardLegalMove(TObject*, Square, Square) {
   RefreshMoveList();
-  FBoard->SetCustomEngine(true);
+  FSession->HoldComputer();
 }
 
 // Every drag ends here, also one that put the piece back: the computer thinks
 // if it is to move.
 void TMainWindow::BoardEndDrag(TObject*, TObject*, int, int) {
   RefreshMoveList();
-  LetComputerThink();
+  FSession->LetComputerThink();
 }
 
 // A move typed while the box is open is kept and played (TKeysToBoard).
@@ -257,19 +292,13 @@ bool TMainWindow::BoardPlayFromEarlierPosition(TObject*, int laterHalfMoves) {
 }
 
 // Every move ends with a paint: the state follows it.
-void TMainWindow::BoardPaint(TObject*) { ShowState(GameStateText(*FBoard)); }
+void TMainWindow::BoardPaint(TObject*) { FSession->ShowGameState(); }
 
 // The board itself says how the game ended.
-void TMainWindow::BoardGameOver(TObject*) { ShowState(GameStateText(*FBoard)); }
+void TMainWindow::BoardGameOver(TObject*) { FSession->ShowGameState(); }
 
 void TMainWindow::BoardThinking(TObject*, int depth, int maxDepth, const std::string& bestSan) {
-  ShowState(ThinkingText(depth, maxDepth, bestSan));
-}
-
-void TMainWindow::ShowState(const std::string& text) {
-  if (text == FStateText) return;
-  FStateText = text;
-  if (OnStateChange) OnStateChange();
+  FSession->ShowState(ThinkingText(depth, maxDepth, bestSan));
 }
 
 // --- Side and level ------------------------------------------------------------
@@ -289,97 +318,45 @@ void TMainWindow::BlackClick(TObject*) {
 // The position stays: if the computer now has the move, it thinks at once.
 // The frame's coordinates turn with the board.
 void TMainWindow::ChooseSide(bool PlayWhite) {
-  CancelOpponent();
-  FBoard->SetWhiteOnTop(!PlayWhite);
   FBackground->SetPicture(Background(PlayWhite));
-  FBoard->SetComputerPlaysBlack(PlayWhite);
-  FBoard->SetComputerPlaysWhite(!PlayWhite);
-  LetComputerThink();
-  FBoard->Announce(std::string("You play ") + (PlayWhite ? "White" : "Black"));
+  FSession->ChooseSide(PlayWhite);
 }
 
-void TMainWindow::LevelUpClick(TObject*) { LevelUp(); }
+void TMainWindow::LevelUpClick(TObject*) { FSession->LevelUp(); }
 
-void TMainWindow::LevelDownClick(TObject*) { LevelDown(); }
+void TMainWindow::LevelDownClick(TObject*) { FSession->LevelDown(); }
 
-// A press beyond either end changes nothing, the engine's work included.
-// While another opponent plays, the first press only brings the level back.
-void TMainWindow::LevelUp() {
-  if (!FOpponentChoice.IsLevel())
-    SetOpponent(TOpponentChoice::Level());
-  else if (FLevel < engine::MaxLevel)
-    SetLevel(FLevel + 1);
-}
-
-void TMainWindow::LevelDown() {
-  if (!FOpponentChoice.IsLevel())
-    SetOpponent(TOpponentChoice::Level());
-  else if (FLevel > engine::MinLevel)
-    SetLevel(FLevel - 1);
-}
-
-// A search under way starts again at the new level's depth. The engine wakes,
-// so that the computer moves if it has the move, also after a new game that
-// left it resting since its last move.
-void TMainWindow::SetLevel(int level) {
-  FBoard->StopThinking();
-  FLevel = level;
-  FLevelDisplay->SetText(std::to_string(FLevel));
-  FBoard->SetSearchDepth(engine::LevelDepth(FLevel));
+void TMainWindow::ShowLevel() {
+  FLevelDisplay->SetText(FSession->OpponentChoice().IsLevel() ? std::to_string(FSession->Level()) : "-");
   NameLevelButtons();
-  FBoard->Announce("Level " + std::to_string(FLevel));
-  if (OnStateChange) OnStateChange();
-  FBoard->SetCustomEngine(false);
-  FBoard->StartThinking();
 }
 
 // --- Game commands ---------------------------------------------------------------
 
-// The side, the level and the engine's rest stay as they are.
 void TMainWindow::NewGameClick(TObject*) {
-  if (!Application.Confirm("Do you really want to start a new game?")) return;
-  CancelOpponent();
-  FBoard->NewGame();
-  if (FOpponent) FOpponent->NewGame();
-  FReadTags.reset();
-  RefreshMoveList();
-  FBoard->Announce("New game. " + FStateText);
+  if (Application.Confirm("Do you really want to start a new game?")) FSession->NewGame();
 }
 
 // The timer's 3000 ms run from the first of several presses.
 void TMainWindow::UndoClick(TObject*) {
   if (!FAfterUndoTimer.Enabled()) FAfterUndoTimer.SetEnabled(true);
-  CancelOpponent();
-  const bool undone = FBoard->UndoMove();
-  RefreshMoveList();
-  FBoard->Announce(undone ? "Half-move undone. " + FStateText : "Nothing to undo");
+  FSession->UndoHalfMove();
 }
 
-// The game loses the player's last move and the reply to it, if it came: it
-// goes on from the position before, the player to move.
+// The player to move, the engine rests: no timer wakes it.
 void TMainWindow::TakeBackClick(TObject*) {
-  CancelOpponent();
-  FBoard->StopThinking();
   FAfterUndoTimer.SetEnabled(false);
-  const int halfMoves = TakeBackPlayersMove(*FBoard);
-  RefreshMoveList();
-  if (halfMoves == 0) {
-    FBoard->Announce("No move of yours to take back");
-    return;
-  }
-  FBoard->Announce((halfMoves == 2 ? "Your move and the reply taken back. " : "Your move taken back. ") +
-                   FStateText);
+  FSession->TakeBack();
 }
 
 // A finished game is replaced without a question, as an empty one is.
 bool TMainWindow::MayReplaceGame() const {
-  const chess::TGame& game = FBoard->Game();
-  return game.RecordedMoves().empty() || game.FinalOutcome().Over() ||
+  return FSession->MayReplaceUnasked() ||
          Application.Confirm("Do you really want to replace the game in progress?");
 }
 
 void TMainWindow::AfterUndoTimer(TObject*) {
-  LetComputerThink();
+  FSession->LetComputerThink();
   FAfterUndoTimer.SetEnabled(false);
 }
 
@@ -392,16 +369,11 @@ void TMainWindow::RefreshMoveList() {
   FMoveList->SetItems(lines);
   FMoveList->SetItemIndex(int(lines.size()) - 1);
   FMoveList->update();
-  ShowState(GameStateText(*FBoard));
+  FSession->ShowGameState();
 }
 
 // The engine stays idle: the user is looking at an earlier position.
-void TMainWindow::MoveListClick(TObject*) { ShowPositionAfterLine(FMoveList->ItemIndex()); }
-
-void TMainWindow::ShowPositionAfterLine(int k) {
-  CancelOpponent();
-  FBoard->GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
-}
+void TMainWindow::MoveListClick(TObject*) { FSession->ShowPositionAfterLine(FMoveList->ItemIndex()); }
 
 // --- Step-list files -------------------------------------------------------------
 
@@ -424,7 +396,7 @@ void TMainWindow::LoadStepsClick(TObject*) {
     return;
   }
   FMoveList->SetItems(steps.Strings);
-  ShowPositionAfterLine(FMoveList->ItemIndex());
+  FSession->ShowPositionAfterLine(FMoveList->ItemIndex());
 }
 
 // --- About, logo, activation and closing -------------------------------------------
@@ -451,13 +423,9 @@ void TMainWindow::CancelThinkTimer(TObject*) {
 
 void TMainWindow::WindowClose(TObject*, bool& CanClose) {
   FBoard->StopThinking();
-  CancelOpponent();
+  FSession->CancelOpponent();
   CanClose = Application.Confirm("Do you really want to exit?");
-  if (CanClose) return;
-  if (FOpponent)
-    AskOpponent();
-  else
-    FBoard->StartThinking();
+  if (!CanClose) FSession->ResumeComputer();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {

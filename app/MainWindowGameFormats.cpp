@@ -3,7 +3,6 @@
 // from a PGN file or pasted as PGN or FEN.
 
 #include "app/MainWindow.h"
-#include "app/Opponent.h"
 #include "chess/Fen.h"
 #include "chess/MessageText.h"
 #include "chess/Pgn.h"
@@ -23,8 +22,6 @@
 #include <variant>
 
 namespace {
-
-const char* const kPlayerName = "Player";
 
 // The first line of a pasted text, short enough for a message.
 std::string Excerpt(const std::string& text) {
@@ -65,11 +62,9 @@ chess::TResult<TPasted> ReadGameOrPosition(const std::string& text) {
 
 void TMainWindow::SetUpGameFormats() {
   FMoveListMenu->addSeparator();
-  FSaveGameAsPgnAction = FMoveListMenu->addAction("Save game as PGN...");
-  FOpenPgnGameAction = FMoveListMenu->addAction("Open PGN game...");
-  FCopyGameAsPgnAction = FMoveListMenu->addAction("Copy game as PGN");
-  FCopyPositionAsFenAction = FMoveListMenu->addAction("Copy position as FEN");
-  FPasteGameOrPositionAction = FMoveListMenu->addAction("Paste game or position");
+  for (TCommand command : {TCommand::SaveGameAsPgn, TCommand::OpenPgnGame, TCommand::CopyGameAsPgn,
+                           TCommand::CopyPositionAsFen, TCommand::PasteGameOrPosition})
+    FMoveListMenu->addAction(FCommands->Action(command));
   for (TFileDialog* dialog :
        {static_cast<TFileDialog*>(&FSavePgnDialog), static_cast<TFileDialog*>(&FOpenPgnDialog)}) {
     dialog->Filter = "PGN game (*.pgn)|*.pgn";
@@ -77,48 +72,12 @@ void TMainWindow::SetUpGameFormats() {
   }
   FSavePgnDialog.Title = "Save game as PGN";
   FOpenPgnDialog.Title = "Open PGN game";
-  const auto wire = [this](QAction* action, void (TMainWindow::*handler)(TObject*)) {
-    connect(action, &QAction::triggered, this, [this, action, handler] { (this->*handler)(action); });
-  };
-  wire(FSaveGameAsPgnAction, &TMainWindow::SaveGameAsPgnClick);
-  wire(FOpenPgnGameAction, &TMainWindow::OpenPgnGameClick);
-  wire(FCopyGameAsPgnAction, &TMainWindow::CopyGameAsPgnClick);
-  wire(FCopyPositionAsFenAction, &TMainWindow::CopyPositionAsFenClick);
-  wire(FPasteGameOrPositionAction, &TMainWindow::PasteGameOrPositionClick);
-}
-
-std::string TMainWindow::GameAsPgn() const {
-  if (FReadTags) {
-    chess::TPgnTags tags = *FReadTags;
-    if (FBoard->Game().RecordedMoves() != FReadMoves) tags.Result.clear();
-    return chess::WritePgn(FBoard->Game(), tags);
-  }
-  chess::TPgnTags tags;
-  tags.Event = "Tavrenchi Chess game";
-  tags.Date = chess::PgnDateToday();
-  const std::string computer = FOpponentChoice.IsLevel() ? chess::ComputerPlayerName(FLevel)
-                                                         : FOpponentChoice.PlayerName().toStdString();
-  tags.White = FBoard->ComputerPlaysWhite() ? computer : kPlayerName;
-  tags.Black = FBoard->ComputerPlaysBlack() ? computer : kPlayerName;
-  return chess::WritePgn(FBoard->Game(), tags);
-}
-
-// As after a new game, the engine rests until a side is chosen, the level
-// changes or a drag ends.
-void TMainWindow::ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags) {
-  FReadTags = std::move(tags);
-  FReadMoves = game.RecordedMoves();
-  CancelOpponent();
-  FBoard->SetGame(game);
-  if (FOpponent) FOpponent->NewGame();
-  RefreshMoveList();
 }
 
 // Opened and pasted games alike keep their tags; the dropped comments are
 // told once, after the announcement.
 void TMainWindow::ReplacePgnGame(const chess::TPgnGame& read, const std::string& told) {
-  ReplaceGame(read.Game, read.WritableTags());
-  FBoard->Announce(told + FStateText);
+  FSession->ReplacePgnGame(read, told);
   if (read.CommentsDropped)
     Application.MessageBox("The game's comments, variations and annotations were left out.", "",
                            mfIconInformation);
@@ -127,7 +86,7 @@ void TMainWindow::ReplacePgnGame(const chess::TPgnGame& read, const std::string&
 void TMainWindow::SaveGameAsPgnClick(TObject*) {
   if (!FSavePgnDialog.Execute()) return;
   TStringList lines;
-  lines.SetText(GameAsPgn());
+  lines.SetText(FSession->GameAsPgn());
   std::string error;
   if (!lines.SaveToFile(FSavePgnDialog.FileName, &error)) Application.MessageBox(error, "", mfIconError);
 }
@@ -154,7 +113,7 @@ void TMainWindow::OpenPgnGameClick(TObject*) {
 }
 
 void TMainWindow::CopyGameAsPgnClick(TObject*) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(GameAsPgn()));
+  QGuiApplication::clipboard()->setText(QString::fromStdString(FSession->GameAsPgn()));
 }
 
 void TMainWindow::CopyPositionAsFenClick(TObject*) {
@@ -187,6 +146,6 @@ void TMainWindow::PasteGameOrPositionClick(TObject*) {
     ReplacePgnGame(*pgn, "Game pasted. ");
     return;
   }
-  ReplaceGame(std::get<chess::TGame>(*pasted));
-  FBoard->Announce("Game pasted. " + FStateText);
+  FSession->ReplaceGame(std::get<chess::TGame>(*pasted));
+  FBoard->Announce("Game pasted. " + FSession->StateText());
 }

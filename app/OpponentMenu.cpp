@@ -3,7 +3,7 @@
 
 #include "app/OpponentMenu.h"
 
-#include "app/MainWindow.h"
+#include "app/GameSession.h"
 #include "platform/Application.h"
 
 #include <QActionGroup>
@@ -51,8 +51,12 @@ std::vector<QString> StoredPrograms(QSettings& settings) {
 
 }  // namespace
 
-TOpponentMenu::TOpponentMenu(QMenu* menu, TMainWindow& client)
-    : QObject(menu), FMenu(menu), FClient(client), FGroup(new QActionGroup(this)) {
+TOpponentMenu::TOpponentMenu(QMenu* menu, TGameSession& session, std::function<void()> giveKeysBack)
+    : QObject(menu),
+      FMenu(menu),
+      FSession(session),
+      FGiveKeysBack(std::move(giveKeysBack)),
+      FGroup(new QActionGroup(this)) {
   FAddEngineDialog.Title = "Add a UCI engine";
   connect(FMenu, &QMenu::aboutToShow, this, &TOpponentMenu::FindEngines);
   QSettings settings;
@@ -128,8 +132,8 @@ void TOpponentMenu::RestoreRemembered() {
   if (FRemembered.isEmpty() || Looking()) return;
   const std::optional<TOpponentChoice> remembered = EngineChoiceOf(FRemembered, Offered());
   FRemembered.clear();
-  if (remembered && FClient.OpponentChoice().IsLevel())
-    FClient.SetOpponent(OfferedChoice(remembered->Engine, remembered->Elo));
+  if (remembered && FSession.OpponentChoice().IsLevel())
+    FSession.SetOpponent(OfferedChoice(remembered->Engine, remembered->Elo));
   ShowChosen();
 }
 
@@ -167,22 +171,22 @@ void TOpponentMenu::Build() {
 }
 
 void TOpponentMenu::Choose(const TOpponentChoice& choice) {
-  if (FClient.FBoard->InEngineHandOff()) return ShowChosen();
+  if (!FSession.MayAct()) return ShowChosen();
   FRemembered.clear();
-  FClient.SetOpponent(choice);
+  FSession.SetOpponent(choice);
   ShowChosen();
-  FClient.FBoard->setFocus(Qt::OtherFocusReason);
+  FGiveKeysBack();
 }
 
 void TOpponentMenu::ShowChosen() {
-  const TOpponentChoice& chosen = FClient.OpponentChoice();
+  const TOpponentChoice& chosen = FSession.OpponentChoice();
   if (chosen.Kind == TOpponentChoice::TKind::Engine) Learn(chosen.Engine);
   CheckChosenItem();
   if (FRemembered.isEmpty()) QSettings().setValue(kChosenKey, chosen.Key());
 }
 
 void TOpponentMenu::CheckChosenItem() {
-  const auto found = std::ranges::find(FChoices, FClient.OpponentChoice());
+  const auto found = std::ranges::find(FChoices, FSession.OpponentChoice());
   if (found != FChoices.end()) FItems[std::size_t(found - FChoices.begin())]->setChecked(true);
 }
 
@@ -195,7 +199,7 @@ void TOpponentMenu::Learn(const TKnownEngine& engine) {
 
 // The pick is checked by its handshake in the background.
 void TOpponentMenu::AddEngine() {
-  if (FClient.FBoard->InEngineHandOff() || !FAddEngineDialog.Execute()) return;
+  if (!FSession.MayAct() || !FAddEngineDialog.Execute()) return;
   const QString program = QString::fromStdString(FAddEngineDialog.FileName);
   FPicked.push_back(program);
   Check(program);

@@ -17,19 +17,23 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
 class QActionGroup;
 class QMenu;
-class TMainWindow;
+class TGameSession;
 
 class TOpponentMenu : public QObject {
+  Q_OBJECT
+
  public:
   // The most added programs remembered; a settings file may claim more.
   static constexpr int kMostAddedEngines = 64;
 
-  TOpponentMenu(QMenu* menu, TMainWindow& client);
+  // After a choice the keys go where giveKeysBack puts them.
+  TOpponentMenu(QMenu* menu, TGameSession& session, std::function<void()> giveKeysBack);
 
   QMenu* Menu() const { return FMenu; }
   // The radio items, in the menu's order.
@@ -37,7 +41,7 @@ class TOpponentMenu : public QObject {
   QAction* AddEngineAction() const { return FAddEngineAction; }
   // Whether engines are being checked: "Looking for engines..." is shown.
   bool Looking() const { return FChecking > 0 || !FToCheck.empty(); }
-  // Checks the client's opponent and remembers it (once the last run's choice
+  // Checks the session's opponent and remembers it (once the last run's choice
   // is restored or found gone); an engine that told about itself anew when it
   // started is offered as it told.
   void ShowChosen();
@@ -66,7 +70,8 @@ class TOpponentMenu : public QObject {
   void RememberAddedPrograms() const;
 
   QMenu* FMenu;
-  TMainWindow& FClient;
+  TGameSession& FSession;
+  std::function<void()> FGiveKeysBack;
   QActionGroup* FGroup;
   QAction* FAddEngineAction = nullptr;
   bool FEnginesFound = false;

@@ -1,6 +1,6 @@
 #include "platform/Timer.h"
 
-TTimer::TTimer(TObject* owner) : Owner(owner) {
+TTimer::TTimer(TObject* owner) : QObject(owner), Owner(owner) {
   QObject::connect(&FTimer, &QTimer::timeout, [this] {
     if (FOnTimer) FOnTimer(Owner);
   });

@@ -5,8 +5,11 @@
 #include <QTimer>
 
 // A periodic timer. It runs while it is enabled, has a positive interval and
-// a handler; every change of these starts its period afresh.
-class TTimer {
+// a handler; every change of these starts its period afresh. A child of its
+// owner, found among the owner's children by its object name.
+class TTimer : public QObject {
+  Q_OBJECT
+
  public:
   explicit TTimer(TObject* owner = nullptr);
   int Interval() const { return FInterval; }

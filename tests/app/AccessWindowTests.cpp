@@ -3,6 +3,7 @@
 // each control.
 
 #include "GameWindow.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
   game.SettleAfterStart();
   Press(Qt::Key_Minus);
   Press(Qt::Key_Minus);
-  ASSERT_EQ(game.window.FLevelDisplay->Text(), "0");
+  ASSERT_EQ(Named<TLEDDisplay>(game.window, "levelDisplay")->Text(), "0");
   int turn = 0;
   const int played = PlayWholeGame(game, [&](Square from, Square to) {
     // By cursor and by typing, in turn.
@@ -94,8 +95,8 @@ TEST(AccessWindow, AWholeGameIsPlayedWithTheKeyboardAlone) {
 TEST(AccessWindow, AWholeGameIsPlayedWithClicksAlone) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.FLevelDownButton);
-  Click(game.window.FLevelDownButton);
+  Click(Named<TBmpButton>(game.window, "levelDownButton"));
+  Click(Named<TBmpButton>(game.window, "levelDownButton"));
   const int played = PlayWholeGame(game, [&](Square from, Square to) {
     Click(&game.board, game.Centre(from));
     Click(&game.board, game.Centre(to));
@@ -111,19 +112,19 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
   game.SettleAfterStart();
   TMainWindow& w = game.window;
   Press(Qt::Key_Plus);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "3");
   Press(Qt::Key_Minus);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "2");
   Press(Qt::Key_Plus, Qt::KeypadModifier);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "3");
   Press(Qt::Key_Minus, Qt::KeypadModifier);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "2");
 
   // Within a typed move, minus is part of the move.
   QTest::keyClicks(&game.board, "e2");
   Press(Qt::Key_Minus);
   EXPECT_EQ(game.board.TypedMove(), "e2-");
-  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "2");
   QTest::keyClicks(&game.board, "e4");
   const std::size_t lines = game.List().size();
   Press(Qt::Key_Return);
@@ -133,7 +134,7 @@ TEST(AccessWindow, ShortcutsActAsTheirButtons) {
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(game.List().empty());
   EXPECT_TRUE(game.board.WhiteToMove());
-  EXPECT_FALSE(w.FAfterUndoTimer.Enabled());
+  EXPECT_FALSE(Named<TTimer>(w, "afterUndoTimer")->Enabled());
   QTest::keyClicks(&game.board, "e4");
   Press(Qt::Key_Return);
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
@@ -158,26 +159,29 @@ TEST(AccessWindow, TabReachesEveryControlInOrder) {
   game.SettleAfterStart();
   TMainWindow& w = game.window;
   Press(Qt::Key_Space);  // a click of the board shows the game buttons
-  ASSERT_TRUE(w.FNewGameButton->isVisible());
-  const std::vector<QWidget*> order = {w.FNewGameButton, w.FUndoButton,  w.FLevelUpButton, w.FLevelDownButton,
-                                       w.FWhiteButton,   w.FBlackButton, w.FMoveList,      w.FAboutButton,
-                                       w.FExitButton,    w.FBoard};
+  ASSERT_TRUE(Named<TBmpButton>(w, "newGameButton")->isVisible());
+  const std::vector<QWidget*> order = {
+      Named<TBmpButton>(w, "newGameButton"), Named<TBmpButton>(w, "undoButton"),
+      Named<TBmpButton>(w, "levelUpButton"), Named<TBmpButton>(w, "levelDownButton"),
+      Named<TBmpButton>(w, "whiteButton"),   Named<TBmpButton>(w, "blackButton"),
+      Named<TListBox>(w, "moveList"),        Named<TBmpButton>(w, "aboutButton"),
+      Named<TBmpButton>(w, "exitButton"),    Named<TChessBrd>(w, "board")};
   for (QWidget* next : order) {
     Press(Qt::Key_Tab);
     EXPECT_EQ(NameOf(QApplication::focusWidget()), NameOf(next));
   }
   Press(Qt::Key_Tab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), w.FExitButton);
+  EXPECT_EQ(QApplication::focusWidget(), Named<TBmpButton>(w, "exitButton"));
 
-  while (QApplication::focusWidget() != w.FLevelUpButton) Press(Qt::Key_Tab);
-  const QImage face = w.FLevelUpButton->grab().toImage();
+  while (QApplication::focusWidget() != Named<TBmpButton>(w, "levelUpButton")) Press(Qt::Key_Tab);
+  const QImage face = Named<TBmpButton>(w, "levelUpButton")->grab().toImage();
   EXPECT_EQ(face.pixel(0, 0), qRgb(0, 0, 0));
   EXPECT_EQ(face.pixel(1, 1), qRgb(255, 255, 255));
   Press(Qt::Key_Space);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "3");
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "3");
   // Clicks keep the focus where it is.
-  Click(w.FLevelDownButton);
-  EXPECT_EQ(QApplication::focusWidget(), w.FLevelUpButton);
+  Click(Named<TBmpButton>(w, "levelDownButton"));
+  EXPECT_EQ(QApplication::focusWidget(), Named<TBmpButton>(w, "levelUpButton"));
 }
 
 // Names, the level and the side as screen readers read them; the press
@@ -186,26 +190,28 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   GameWindow game;
   game.SettleAfterStart();
   TMainWindow& w = game.window;
-  const std::vector<std::pair<QWidget*, const char*>> names = {{w.FBoard, "Chess board"},
-                                                               {w.FLevelDisplay, "Level 2"},
-                                                               {w.FLevelUpButton, "Level up, to 3"},
-                                                               {w.FLevelDownButton, "Level down, to 1"},
-                                                               {w.FNewGameButton, "New game"},
-                                                               {w.FUndoButton, "Undo"},
-                                                               {w.FWhiteButton, "White"},
-                                                               {w.FBlackButton, "Black"},
-                                                               {w.FMoveList, "Moves"},
-                                                               {w.FAboutButton, "About"},
-                                                               {w.FExitButton, "Exit"},
-                                                               {w.FLogo, "Maker's web site"}};
+  const std::vector<std::pair<QWidget*, const char*>> names = {
+      {Named<TChessBrd>(w, "board"), "Chess board"},
+      {Named<TLEDDisplay>(w, "levelDisplay"), "Level 2"},
+      {Named<TBmpButton>(w, "levelUpButton"), "Level up, to 3"},
+      {Named<TBmpButton>(w, "levelDownButton"), "Level down, to 1"},
+      {Named<TBmpButton>(w, "newGameButton"), "New game"},
+      {Named<TBmpButton>(w, "undoButton"), "Undo"},
+      {Named<TBmpButton>(w, "whiteButton"), "White"},
+      {Named<TBmpButton>(w, "blackButton"), "Black"},
+      {Named<TListBox>(w, "moveList"), "Moves"},
+      {Named<TBmpButton>(w, "aboutButton"), "About"},
+      {Named<TBmpButton>(w, "exitButton"), "Exit"},
+      {Named<TImage>(w, "logo"), "Maker's web site"}};
   for (const auto& [widget, name] : names) EXPECT_EQ(NameOf(widget), name);
-  for (QWidget* button : {w.FLevelUpButton, w.FNewGameButton, w.FExitButton})
+  for (QWidget* button : {Named<TBmpButton>(w, "levelUpButton"), Named<TBmpButton>(w, "newGameButton"),
+                          Named<TBmpButton>(w, "exitButton")})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->role(), QAccessible::Button);
-  for (QWidget* side : {w.FWhiteButton, w.FBlackButton})
+  for (QWidget* side : {Named<TBmpButton>(w, "whiteButton"), Named<TBmpButton>(w, "blackButton")})
     EXPECT_EQ(QAccessible::queryAccessibleInterface(side)->role(), QAccessible::RadioButton);
 
-  QAccessibleInterface* white = QAccessible::queryAccessibleInterface(w.FWhiteButton);
-  QAccessibleInterface* black = QAccessible::queryAccessibleInterface(w.FBlackButton);
+  QAccessibleInterface* white = QAccessible::queryAccessibleInterface(Named<TBmpButton>(w, "whiteButton"));
+  QAccessibleInterface* black = QAccessible::queryAccessibleInterface(Named<TBmpButton>(w, "blackButton"));
   EXPECT_TRUE(white->state().checkable);
   EXPECT_TRUE(white->state().checked && white->state().pressed);
   EXPECT_FALSE(black->state().checked || black->state().pressed);
@@ -215,14 +221,16 @@ TEST(AccessWindow, EveryControlIsNamedForScreenReaders) {
   EXPECT_TRUE(game.board.ComputerPlaysWhite());
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 
-  QAccessibleInterface* up = QAccessible::queryAccessibleInterface(w.FLevelUpButton);
+  QAccessibleInterface* up = QAccessible::queryAccessibleInterface(Named<TBmpButton>(w, "levelUpButton"));
   up->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(NameOf(w.FLevelDisplay), "Level 3");
-  EXPECT_EQ(NameOf(w.FLevelUpButton), "Level up, to 4");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(w.FLevelDisplay)->text(QAccessible::Value), "3");
+  EXPECT_EQ(NameOf(Named<TLEDDisplay>(w, "levelDisplay")), "Level 3");
+  EXPECT_EQ(NameOf(Named<TBmpButton>(w, "levelUpButton")), "Level up, to 4");
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Named<TLEDDisplay>(w, "levelDisplay"))->text(QAccessible::Value),
+      "3");
 
   // The list's rows are its items.
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.FMoveList);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Named<TListBox>(w, "moveList"));
   EXPECT_EQ(list->role(), QAccessible::List);
   ASSERT_EQ(list->childCount(), 1);
   EXPECT_EQ(list->child(0)->text(QAccessible::Name).toStdString(), game.List()[0]);

@@ -5,6 +5,7 @@
 
 #include "GameWindow.h"
 #include "app/MainFrame.h"
+#include "support/Named.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -56,10 +57,10 @@ struct FramedGame {
     Client().CancelThinkTimer(&Client());
   }
 
-  TMainWindow& Client() { return *frame->FClient; }
-  TChessBrd& Board() { return *Client().FBoard; }
-  std::vector<std::string> List() { return Client().FMoveList->Items(); }
-  std::string State() { return frame->FStateField->text().toStdString(); }
+  TMainWindow& Client() { return frame->Client(); }
+  TChessBrd& Board() { return *Named<TChessBrd>(Client(), "board"); }
+  std::vector<std::string> List() { return Named<TListBox>(Client(), "moveList")->Items(); }
+  std::string State() { return Named<QLabel>(*frame, "stateField")->text().toStdString(); }
 
   // A move typed on the board, then the computer's reply.
   bool TypeAndAwaitReply(const char* move) {

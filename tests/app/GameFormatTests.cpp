@@ -3,6 +3,7 @@
 
 #include "GameWindow.h"
 #include "chess/Pgn.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,12 @@ struct GameFormats : testing::Test {
 
   void Open(const std::string& path) {
     chosen = path;
-    game.window.FOpenPgnGameAction->trigger();
+    Named<QAction>(game.window, "openPgnGame")->trigger();
   }
 
   void Paste(const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-    game.window.FPasteGameOrPositionAction->trigger();
+    Named<QAction>(game.window, "pasteGameOrPosition")->trigger();
   }
 
   std::string Clipboard() const { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -73,8 +74,8 @@ struct GameFormats : testing::Test {
 
 TEST_F(GameFormats, TheMenuKeepsTheStepListsAndAddsTheFormats) {
   std::vector<std::string> texts;
-  for (const QAction* action : game.window.FMoveListMenu->actions())
-    texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+  for (const QAction* action : Named<QMenu>(game.window, "moveListMenu")->actions())
+    texts.push_back(action->isSeparator() ? "-" : action->text().remove(QChar('&')).toStdString());
   EXPECT_EQ(texts, (std::vector<std::string>{"Load steps...", "Save steps...", "-", "Save game as PGN...",
                                              "Open PGN game...", "Copy game as PGN", "Copy position as FEN",
                                              "Paste game or position"}));
@@ -85,7 +86,7 @@ TEST_F(GameFormats, TheMenuKeepsTheStepListsAndAddsTheFormats) {
 TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   ASSERT_TRUE(game.PlayAndAwaitReply(E2, E4));
   chosen = Path("game.pgn");
-  game.window.FSaveGameAsPgnAction->trigger();
+  Named<QAction>(game.window, "saveGameAsPgn")->trigger();
   EXPECT_TRUE(game.messages.empty());
 
   std::ifstream file(chosen, std::ios::binary);
@@ -99,7 +100,7 @@ TEST_F(GameFormats, SavedGameReadsBackWithItsPlayers) {
   EXPECT_EQ(read.Game.RecordedMoves().size(), 2u);
 
   // The clipboard gets the same game.
-  game.window.FCopyGameAsPgnAction->trigger();
+  Named<QAction>(game.window, "copyGameAsPgn")->trigger();
   std::istringstream copied(Clipboard());
   const chess::TResult<chess::TPgnGame> pasted = chess::ReadPgn(copied);
   ASSERT_EQ(pasted.Error(), "");
@@ -124,7 +125,7 @@ TEST_F(GameFormats, OpenedGameReplacesTheBoardsAndTheComputerWaits) {
   EXPECT_FALSE(game.board.WhiteToMove());
   EXPECT_FALSE(game.board.Thinking());
   // A level change wakes it.
-  Click(game.window.FLevelDownButton);
+  Click(Named<TBmpButton>(game.window, "levelDownButton"));
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
@@ -133,7 +134,7 @@ TEST_F(GameFormats, PastedGameAndCopiedPosition) {
   Paste(kGame);
   EXPECT_EQ(game.messages, (std::vector<std::string>{kCommentsLeftOut}));
   EXPECT_EQ(game.List(), kGameList);
-  game.window.FCopyPositionAsFenAction->trigger();
+  Named<QAction>(game.window, "copyPositionAsFen")->trigger();
   EXPECT_EQ(Clipboard(), kAfterGame);
 }
 
@@ -176,7 +177,7 @@ TEST_F(GameFormats, GameReadAsPgnKeepsItsTagsAndNoKeepsTheGameInProgress) {
     game.answerYes = true;
     way.Read();
     EXPECT_EQ(game.messages, (std::vector<std::string>{kReplaceQuestion}));
-    game.window.FCopyGameAsPgnAction->trigger();
+    Named<QAction>(game.window, "copyGameAsPgn")->trigger();
     EXPECT_EQ(
         Clipboard(),
         "[Event \"Club night\"]\n[Site \"Oslo\"]\n[Date \"2024.03.01\"]\n[Round \"2\"]\n[White \"Ann\"]\n"
@@ -184,14 +185,14 @@ TEST_F(GameFormats, GameReadAsPgnKeepsItsTagsAndNoKeepsTheGameInProgress) {
 
     // Played on, the game's result is its own again; its tags stay.
     ASSERT_TRUE(game.PlayAndAwaitReply(G1, F3));
-    game.window.FCopyGameAsPgnAction->trigger();
+    Named<QAction>(game.window, "copyGameAsPgn")->trigger();
     EXPECT_NE(Clipboard().find("[Result \"*\"]"), std::string::npos) << Clipboard();
     EXPECT_NE(Clipboard().find("[ECO \"C20\"]"), std::string::npos);
     EXPECT_NE(Clipboard().find("[White \"Ann\"]"), std::string::npos);
 
     // Saved to a file, the same in the file's line ends.
     chosen = Path(std::string(way.Name) + "-saved.pgn");
-    game.window.FSaveGameAsPgnAction->trigger();
+    Named<QAction>(game.window, "saveGameAsPgn")->trigger();
     std::ifstream saved(chosen, std::ios::binary);
     std::string lines(std::istreambuf_iterator<char>(saved), {});
     std::erase(lines, '\r');

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 
 #include "support/EventLoop.h"
+#include "support/Named.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -68,7 +69,7 @@ inline void DragPiece(TChessBrd& board, Square from, Square to) {
 
 struct GameWindow {
   TMainWindow window;
-  TChessBrd& board = *window.FBoard;
+  TChessBrd& board = *Named<TChessBrd>(window, "board");
   // Every message box shown, as "caption: text".
   std::vector<std::string> messages;
   bool answerYes = true;
@@ -93,10 +94,10 @@ struct GameWindow {
   // The state two seconds after the window came up: the activation timer has
   // stopped the engine, which rests until something starts it.
   void SettleAfterStart() {
-    if (window.FCancelThinkTimer.Enabled()) window.CancelThinkTimer(&window);
+    if (Named<TTimer>(window, "cancelThinkTimer")->Enabled()) window.CancelThinkTimer(&window);
   }
 
-  std::vector<std::string> List() const { return window.FMoveList->Items(); }
+  std::vector<std::string> List() const { return Named<TListBox>(window, "moveList")->Items(); }
 
   QPoint Centre(Square s) const { return SquareCentre(board, s); }
   void Drag(Square from, Square to) { DragPiece(board, from, to); }

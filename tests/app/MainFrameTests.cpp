@@ -4,6 +4,7 @@
 
 #include "FramedGame.h"
 #include "app/OpponentMenu.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -53,48 +54,51 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   EXPECT_EQ(MenuTexts(menus[1]->menu()),
             (std::vector<std::string>{"Mark the last move", "Mark a king in check",
                                       "Ask for the promotion piece", "Message boxes for check and mate"}));
-  EXPECT_EQ(menus[2]->menu(), f.FOpponentMenu->AddEngineAction()->parent());  // its own tests say more
+  EXPECT_EQ(menus[2]->menu(),
+            Named<TOpponentMenu>(f, "opponentMenu")->AddEngineAction()->parent());  // its own tests say more
   EXPECT_EQ(MenuTexts(menus[3]->menu()),
             (std::vector<std::string>{"Playing by keyboard and screen reader", "About"}));
 
-  f.FKeyboardHelpAction->trigger();
+  Named<QAction>(f, "keyboardHelp")->trigger();
   ASSERT_EQ(game.messages.size(), 1u);
   EXPECT_TRUE(game.messages[0].starts_with("Playing by keyboard and screen reader: ")) << game.messages[0];
   EXPECT_NE(game.messages[0].find("Ctrl+Z takes back your move"), std::string::npos);
 
   EXPECT_EQ(game.State(), "White to move");
-  EXPECT_EQ(f.FLevelField->text(), "Level 2");
+  EXPECT_EQ(Named<QLabel>(f, "levelField")->text(), "Level 2");
   // Screen readers read the fields' texts.
   for (const auto& [field, text, description] :
-       {std::tuple{f.FStateField, "White to move", "Game state"}, {f.FLevelField, "Level 2", "Opponent"}}) {
+       {std::tuple{Named<QLabel>(f, "stateField"), "White to move", "Game state"},
+        {Named<QLabel>(f, "levelField"), "Level 2", "Opponent"}}) {
     QAccessibleInterface* read = QAccessible::queryAccessibleInterface(field);
     EXPECT_EQ(read->text(QAccessible::Name), text);
     EXPECT_EQ(read->text(QAccessible::Description), description);
   }
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
-  EXPECT_EQ(f.FLevelField->text(), "Level 3");
+  EXPECT_EQ(Named<QLabel>(f, "levelField")->text(), "Level 3");
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Level 3"; }))
       << game.Board().Announcement();
 }
 
 TEST(MainFrame, ViewChoicesAreOnAtFirstAndRememberedBetweenRuns) {
   FramedGame game;
-  for (QAction* item : {game.frame->FMarkLastMoveAction, game.frame->FMarkCheckAction,
-                        game.frame->FAskPromotionPieceAction, game.frame->FCheckMessagesAction}) {
+  for (QAction* item :
+       {Named<QAction>(*game.frame, "markLastMove"), Named<QAction>(*game.frame, "markCheck"),
+        Named<QAction>(*game.frame, "askPromotionPiece"), Named<QAction>(*game.frame, "checkMessages")}) {
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
   }
   EXPECT_TRUE(game.Board().MarkLastMove() && game.Board().MarkCheck() && game.Board().AskPromotionPiece());
   EXPECT_TRUE(game.Client().CheckMessages());
 
-  game.frame->FMarkLastMoveAction->trigger();
-  game.frame->FCheckMessagesAction->trigger();
+  Named<QAction>(*game.frame, "markLastMove")->trigger();
+  Named<QAction>(*game.frame, "checkMessages")->trigger();
   EXPECT_FALSE(game.Board().MarkLastMove());
   EXPECT_FALSE(game.Client().CheckMessages());
   EXPECT_TRUE(game.Board().hasFocus() || !game.frame->isActiveWindow());
 
   game.Open();
-  EXPECT_FALSE(game.frame->FMarkLastMoveAction->isChecked());
+  EXPECT_FALSE(Named<QAction>(*game.frame, "markLastMove")->isChecked());
   EXPECT_FALSE(game.Board().MarkLastMove());
   EXPECT_TRUE(game.Board().MarkCheck());
   EXPECT_TRUE(game.Board().AskPromotionPiece());
@@ -104,10 +108,10 @@ TEST(MainFrame, ViewChoicesAreOnAtFirstAndRememberedBetweenRuns) {
 // Without the boxes the status bar and the announcement carry the check.
 TEST(MainFrame, CheckWithoutItsBoxIsInTheStatusBar) {
   FramedGame game;
-  game.frame->FCheckMessagesAction->setChecked(false);
+  Named<QAction>(*game.frame, "checkMessages")->setChecked(false);
   game.answerYes = true;
   QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/3Q4/4K3 w - - 0 1");
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   QTest::keyClicks(&game.Board(), "Qd7");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
   EXPECT_TRUE(game.messages.empty());
@@ -119,7 +123,7 @@ TEST(MainFrame, CheckWithoutItsBoxIsInTheStatusBar) {
 TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   FramedGame game;
   QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/7Q/8 w - - 0 1");
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   game.Board().setFocus();
   QTest::keyClicks(&game.Board(), "Qh8");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
@@ -127,11 +131,11 @@ TEST(MainFrame, TheGamesEndIsInTheStatusBarAndThePgn) {
   EXPECT_EQ(game.State(), "Checkmate: White wins");
   // A move tried now is refused beside the result, which is shown once.
   DragPiece(game.Board(), H8, H1);
-  EXPECT_EQ(game.frame->FTypedMoveField->text(), "The game is over");
+  EXPECT_EQ(Named<QLabel>(*game.frame, "typedMoveField")->text(), "The game is over");
   EXPECT_TRUE(RunUntil([&] {
     return game.Board().Announcement() == "The game is over: Checkmate: White wins";
   })) << game.Board().Announcement();
-  game.frame->FCopyGameAsPgnAction->trigger();
+  Named<QAction>(*game.frame, "copyGameAsPgn")->trigger();
   const std::string pgn = QGuiApplication::clipboard()->text().toStdString();
   EXPECT_NE(pgn.find("[Result \"1-0\"]"), std::string::npos) << pgn;
   EXPECT_NE(pgn.find("1. Qh8# 1-0"), std::string::npos) << pgn;
@@ -205,7 +209,7 @@ TEST(MainFrame, AWholeGameByKeysAloneEndsWithItsResultInTheStatusBarAndThePgn) {
 TEST(MainFrame, AMoveTypedWhileTheCheckBoxIsOpenIsPlayed) {
   FramedGame game;
   game.whileBoxOpen = [&] {
-    QWidget* box = game.Client().FMoveList;  // any widget but the board has the keys
+    QWidget* box = Named<TListBox>(game.Client(), "moveList");  // any widget but the board has the keys
     QTest::keyClicks(box, "e4");
     QTest::keyClick(box, Qt::Key_Return);
   };
@@ -220,11 +224,11 @@ TEST(MainFrame, TypedMovesShowInTheStatusBar) {
   FramedGame game;
   game.Board().setFocus();
   QTest::keyClicks(&game.Board(), "e2e5");
-  EXPECT_EQ(game.frame->FTypedMoveField->text(), "e2e5");
+  EXPECT_EQ(Named<QLabel>(*game.frame, "typedMoveField")->text(), "e2e5");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
-  EXPECT_EQ(game.frame->FTypedMoveField->text(), "e2e5: no legal move matches it");
+  EXPECT_EQ(Named<QLabel>(*game.frame, "typedMoveField")->text(), "e2e5: no legal move matches it");
   QTest::keyClick(&game.Board(), Qt::Key_Escape);
-  EXPECT_EQ(game.frame->FTypedMoveField->text(), "");
+  EXPECT_EQ(Named<QLabel>(*game.frame, "typedMoveField")->text(), "");
 }
 
 // Two half-moves go, or one while the reply has not come; the record loses
@@ -233,7 +237,7 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
   FramedGame game;
   ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
   ASSERT_TRUE(game.TypeAndAwaitReply("d4"));
-  game.frame->FTakeBackAction->trigger();
+  Named<QAction>(*game.frame, "takeBack")->trigger();
   EXPECT_EQ(game.List().size(), 2u);
   EXPECT_TRUE(game.Board().WhiteToMove());
   EXPECT_EQ(game.Board().Game().RecordedMoves().size(), 2u);
@@ -247,13 +251,13 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
   EXPECT_EQ(game.List().size(), 2u);
 
   // Playing Black, before the computer's reply: only the player's move goes.
-  game.Client().BlackClick(game.Client().FBlackButton);
+  game.Client().BlackClick(Named<TBmpButton>(game.Client(), "blackButton"));
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 3; }));
   game.Board().setFocus();
   QTest::keyClicks(&game.Board(), "Nc6");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
   ASSERT_EQ(game.List().size(), 4u);  // the reply needs the event loop
-  game.frame->FTakeBackAction->trigger();
+  Named<QAction>(*game.frame, "takeBack")->trigger();
   EXPECT_EQ(game.List().size(), 3u);
   EXPECT_FALSE(game.Board().WhiteToMove());
   EXPECT_TRUE(RunUntil([&] {
@@ -269,8 +273,8 @@ TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
   ASSERT_TRUE(game.TypeAndAwaitReply("d4"));
   const std::string end = game.Board().Fen();
   const auto showLine = [&](int k) {
-    game.Client().FMoveList->SetItemIndex(k);
-    game.Client().MoveListClick(game.Client().FMoveList);
+    Named<TListBox>(game.Client(), "moveList")->SetItemIndex(k);
+    game.Client().MoveListClick(Named<TListBox>(game.Client(), "moveList"));
   };
   showLine(1);
   ASSERT_NE(game.Board().Fen(), end);
@@ -282,7 +286,7 @@ TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
             (std::vector<std::string>{"Confirm: Play from here? The 2 later half-moves will be lost."}));
   EXPECT_EQ(game.Board().Fen(), end);
   EXPECT_EQ(game.List().size(), 4u);
-  EXPECT_EQ(game.Client().FMoveList->ItemIndex(), 3);
+  EXPECT_EQ(Named<TListBox>(game.Client(), "moveList")->ItemIndex(), 3);
 
   // Where the computer's side is to move, its pieces stay put: nothing asks.
   showLine(0);
@@ -305,20 +309,20 @@ TEST(MainFrame, PlayingFromAnEarlierPositionAsksFirst) {
 TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
   FramedGame game;
   QGuiApplication::clipboard()->setText("8/8/8/8/8/4k3/8/4K3 w - - 0 1");
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   EXPECT_TRUE(game.messages.empty());  // nothing to lose
   EXPECT_EQ(game.State(), "Draw: neither side can mate");
 
-  game.frame->FNewGameAction->trigger();
+  Named<QAction>(*game.frame, "newGame")->trigger();
   ASSERT_TRUE(game.TypeAndAwaitReply("e4"));
   game.messages.clear();
   game.answerYes = false;
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   EXPECT_EQ(game.messages,
             (std::vector<std::string>{"Confirm: Do you really want to replace the game in progress?"}));
   EXPECT_EQ(game.List().size(), 2u);
   game.answerYes = true;
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   EXPECT_TRUE(game.List().empty());
   EXPECT_TRUE(RunUntil([&] {
     return game.Board().Announcement() == "Game pasted. Draw: neither side can mate";
@@ -326,13 +330,13 @@ TEST(MainFrame, PasteAsksBeforeReplacingAGameInProgress) {
 
   // A finished game has nothing in progress to lose.
   QGuiApplication::clipboard()->setText("k7/8/1K6/8/8/8/7Q/8 w - - 0 1");
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   QTest::keyClicks(&game.Board(), "Qh8");
   QTest::keyClick(&game.Board(), Qt::Key_Return);
   ASSERT_EQ(game.State(), "Checkmate: White wins");
   game.messages.clear();
   game.answerYes = false;
-  game.frame->FPasteGameOrPositionAction->trigger();
+  Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
   EXPECT_TRUE(game.messages.empty()) << game.messages.front();
   EXPECT_TRUE(game.List().empty());
 }

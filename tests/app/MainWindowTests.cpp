@@ -5,6 +5,7 @@
 #include "Lettering.h"
 #include "app/AboutWindow.h"
 #include "app/Maker.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -43,18 +44,18 @@ TEST(MainWindow, ComesUpReadyForWhite) {
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_FALSE(game.board.WhiteOnTop());
 
-  EXPECT_TRUE(w.FWhiteButton->Down());
-  EXPECT_FALSE(w.FBlackButton->Down());
-  EXPECT_EQ(w.FLevelDisplay->Text(), "2");
+  EXPECT_TRUE(Named<TBmpButton>(w, "whiteButton")->Down());
+  EXPECT_FALSE(Named<TBmpButton>(w, "blackButton")->Down());
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "2");
   EXPECT_EQ(game.board.SearchDepth(), 2);
   EXPECT_TRUE(game.board.ComputerPlaysBlack());
   EXPECT_FALSE(game.board.ComputerPlaysWhite());
   EXPECT_TRUE(game.List().empty());
-  EXPECT_FALSE(w.FNewGameButton->isVisible());
-  EXPECT_FALSE(w.FUndoButton->isVisible());
-  EXPECT_FALSE(w.FAfterUndoTimer.Enabled());
+  EXPECT_FALSE(Named<TBmpButton>(w, "newGameButton")->isVisible());
+  EXPECT_FALSE(Named<TBmpButton>(w, "undoButton")->isVisible());
+  EXPECT_FALSE(Named<TTimer>(w, "afterUndoTimer")->Enabled());
   // Being shown counts as an activation.
-  EXPECT_TRUE(w.FCancelThinkTimer.Enabled());
+  EXPECT_TRUE(Named<TTimer>(w, "cancelThinkTimer")->Enabled());
 }
 
 TEST(MainWindow, ComputerAnswersTheUsersDrag) {
@@ -62,14 +63,14 @@ TEST(MainWindow, ComputerAnswersTheUsersDrag) {
   game.SettleAfterStart();
   game.Drag(E2, E4);
   // The press on the board revealed the game buttons.
-  EXPECT_TRUE(game.window.FNewGameButton->isVisible());
-  EXPECT_TRUE(game.window.FUndoButton->isVisible());
+  EXPECT_TRUE(Named<TBmpButton>(game.window, "newGameButton")->isVisible());
+  EXPECT_TRUE(Named<TBmpButton>(game.window, "undoButton")->isVisible());
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
 
   const std::vector<std::string> list = game.List();
   EXPECT_EQ(list[0], "1. E2-E4");
   ASSERT_TRUE(IsBlackLine(list[1])) << list[1];
-  EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
+  EXPECT_EQ(Named<TListBox>(game.window, "moveList")->ItemIndex(), 1);
   EXPECT_TRUE(game.board.WhiteToMove());
   // The reply stands on the board: its from-square is empty now.
   const Square replyFrom = TChessBrd::SquareAt(list[1][14] - 'A' + 1, list[1][15] - '0');
@@ -119,23 +120,23 @@ TEST(MainWindow, UndoTakesBackAndTheComputerPlaysAgainAfterThreeSeconds) {
   const std::vector<std::string> list = game.List();
 
   // One press: the reply is taken back, and the computer waits for the timer.
-  Click(game.window.FUndoButton);
+  Click(Named<TBmpButton>(game.window, "undoButton"));
   EXPECT_FALSE(game.board.WhiteToMove());
   EXPECT_EQ(game.List(), list);
-  EXPECT_TRUE(game.window.FAfterUndoTimer.Enabled());
+  EXPECT_TRUE(Named<TTimer>(game.window, "afterUndoTimer")->Enabled());
   RunFor(1000);
   EXPECT_FALSE(game.board.WhiteToMove());
   ASSERT_TRUE(RunUntil([&] { return game.board.WhiteToMove(); }));
-  EXPECT_FALSE(game.window.FAfterUndoTimer.Enabled());
+  EXPECT_FALSE(Named<TTimer>(game.window, "afterUndoTimer")->Enabled());
   EXPECT_EQ(game.board.Position(), afterReply);
   EXPECT_EQ(game.List(), list);
 
   // Two presses before the tick: the user's move goes too, and the computer,
   // not being to move, does nothing when the timer ticks.
-  Click(game.window.FUndoButton);
-  Click(game.window.FUndoButton);
+  Click(Named<TBmpButton>(game.window, "undoButton"));
+  Click(Named<TBmpButton>(game.window, "undoButton"));
   EXPECT_EQ(game.board.Position(), kStart);
-  ASSERT_TRUE(RunUntil([&] { return !game.window.FAfterUndoTimer.Enabled(); }));
+  ASSERT_TRUE(RunUntil([&] { return !Named<TTimer>(game.window, "afterUndoTimer")->Enabled(); }));
   RunFor(300);
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
@@ -147,18 +148,18 @@ TEST(MainWindow, LevelDisplayCountsFromZeroToEight) {
   GameWindow game;
   game.SettleAfterStart();
   TMainWindow& w = game.window;
-  EXPECT_EQ(w.Level(), 2);
+  EXPECT_EQ(w.Session().Level(), 2);
   for (const char* shown : {"3", "4", "5", "6", "7", "8", "8"}) {
-    Click(w.FLevelUpButton);
-    EXPECT_EQ(w.FLevelDisplay->Text(), shown);
-    EXPECT_EQ(std::to_string(w.Level()), shown);
-    EXPECT_EQ(game.board.SearchDepth(), w.Level());
+    Click(Named<TBmpButton>(w, "levelUpButton"));
+    EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), shown);
+    EXPECT_EQ(std::to_string(w.Session().Level()), shown);
+    EXPECT_EQ(game.board.SearchDepth(), w.Session().Level());
   }
   EXPECT_EQ(game.board.SearchDepth(), 8);
   for (const char* shown : {"7", "6", "5", "4", "3", "2", "1", "0", "0"}) {
-    Click(w.FLevelDownButton);
-    EXPECT_EQ(w.FLevelDisplay->Text(), shown);
-    EXPECT_EQ(std::to_string(w.Level()), shown);
+    Click(Named<TBmpButton>(w, "levelDownButton"));
+    EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), shown);
+    EXPECT_EQ(std::to_string(w.Session().Level()), shown);
   }
   EXPECT_EQ(game.board.SearchDepth(), 1);
 }
@@ -168,16 +169,16 @@ TEST(MainWindow, UndoWhileTheComputerThinksAbandonsTheSearch) {
   GameWindow game;
   game.SettleAfterStart();
   TMainWindow& w = game.window;
-  for (int press = 0; press < 6; ++press) Click(w.FLevelUpButton);
+  for (int press = 0; press < 6; ++press) Click(Named<TBmpButton>(w, "levelUpButton"));
   game.Drag(E2, E4);
   ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
 
   // A press beyond the top level leaves the search alone.
-  Click(w.FLevelUpButton);
-  EXPECT_EQ(w.FLevelDisplay->Text(), "8");
+  Click(Named<TBmpButton>(w, "levelUpButton"));
+  EXPECT_EQ(Named<TLEDDisplay>(w, "levelDisplay")->Text(), "8");
   EXPECT_TRUE(game.board.Thinking());
 
-  Click(w.FUndoButton);
+  Click(Named<TBmpButton>(w, "undoButton"));
   EXPECT_FALSE(game.board.Thinking());
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
@@ -188,9 +189,9 @@ TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
   GameWindow game;
   game.SettleAfterStart();
   TMainWindow& w = game.window;
-  Click(w.FBlackButton);
-  EXPECT_TRUE(w.FBlackButton->Down());
-  EXPECT_FALSE(w.FWhiteButton->Down());
+  Click(Named<TBmpButton>(w, "blackButton"));
+  EXPECT_TRUE(Named<TBmpButton>(w, "blackButton")->Down());
+  EXPECT_FALSE(Named<TBmpButton>(w, "whiteButton")->Down());
   EXPECT_TRUE(game.board.WhiteOnTop());
   EXPECT_TRUE(game.board.ComputerPlaysWhite());
   EXPECT_FALSE(game.board.ComputerPlaysBlack());
@@ -200,9 +201,9 @@ TEST(MainWindow, ChoosingBlackTurnsTheBoardAndTheComputerOpens) {
   EXPECT_EQ(game.board.SquareAtPoint(5, 5), H1);
 
   // Pressing the chosen side again keeps it.
-  Click(w.FBlackButton);
-  EXPECT_TRUE(w.FBlackButton->Down());
-  EXPECT_FALSE(w.FWhiteButton->Down());
+  Click(Named<TBmpButton>(w, "blackButton"));
+  EXPECT_TRUE(Named<TBmpButton>(w, "blackButton")->Down());
+  EXPECT_FALSE(Named<TBmpButton>(w, "whiteButton")->Down());
 }
 
 // The frame's letters and digits name the files and ranks beside them for either side at the bottom: with
@@ -229,9 +230,9 @@ TEST(MainWindow, FrameCoordinatesNameTheFilesAndRanksBesideThem) {
     }
   };
   expectLabels("White");
-  Click(w.FBlackButton);
+  Click(Named<TBmpButton>(w, "blackButton"));
   expectLabels("Black");
-  Click(w.FWhiteButton);
+  Click(Named<TBmpButton>(w, "whiteButton"));
   expectLabels("White again");
 }
 
@@ -242,7 +243,7 @@ TEST(MainWindow, ListClickShowsThatPositionAndLeavesTheEngineIdle) {
   ASSERT_TRUE(game.PlayAndAwaitReply(D2, D4));
   const std::vector<std::string> list = game.List();
 
-  TListBox& lb = *game.window.FMoveList;
+  TListBox& lb = *Named<TListBox>(game.window, "moveList");
   Click(lb.viewport(), lb.visualItemRect(lb.item(0)).center());
   EXPECT_EQ(lb.ItemIndex(), 0);
   EXPECT_EQ(game.board.CurrentMove(), 1);
@@ -267,29 +268,29 @@ TEST(MainWindow, NewGameAsksFirst) {
   const std::vector<std::string> list = game.List();
 
   game.answerYes = false;
-  Click(game.window.FNewGameButton);
+  Click(Named<TBmpButton>(game.window, "newGameButton"));
   EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to start a new game?"});
   EXPECT_EQ(game.board.Position(), position);
   EXPECT_EQ(game.List(), list);
 
   game.answerYes = true;
-  Click(game.window.FNewGameButton);
+  Click(Named<TBmpButton>(game.window, "newGameButton"));
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.List().empty());
-  EXPECT_TRUE(game.window.FWhiteButton->Down());
+  EXPECT_TRUE(Named<TBmpButton>(game.window, "whiteButton")->Down());
 }
 
 // The reset rests the engine: the computer, now White, waits to be woken.
 TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.FBlackButton);
+  Click(Named<TBmpButton>(game.window, "blackButton"));
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
-  Click(game.window.FNewGameButton);
+  Click(Named<TBmpButton>(game.window, "newGameButton"));
   RunFor(300);
   EXPECT_TRUE(game.List().empty());
   EXPECT_EQ(game.board.Position(), kStart);
-  Click(game.window.FBlackButton);
+  Click(Named<TBmpButton>(game.window, "blackButton"));
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
 }
 
@@ -297,12 +298,12 @@ TEST(MainWindow, AfterANewGameTheComputerAsWhiteWaitsForTheSideChoice) {
 TEST(MainWindow, AfterANewGameALevelChangeStartsTheComputerAsWhite) {
   GameWindow game;
   game.SettleAfterStart();
-  Click(game.window.FBlackButton);
+  Click(Named<TBmpButton>(game.window, "blackButton"));
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
-  Click(game.window.FNewGameButton);
+  Click(Named<TBmpButton>(game.window, "newGameButton"));
   ASSERT_TRUE(game.List().empty());
-  Click(game.window.FLevelUpButton);
-  EXPECT_EQ(game.window.FLevelDisplay->Text(), "3");
+  Click(Named<TBmpButton>(game.window, "levelUpButton"));
+  EXPECT_EQ(Named<TLEDDisplay>(game.window, "levelDisplay")->Text(), "3");
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
   EXPECT_FALSE(game.board.WhiteToMove());
 }
@@ -317,10 +318,10 @@ struct LongThinkGame : GameWindow {
 
   LongThinkGame() {
     SettleAfterStart();
-    for (int press = 0; press < 5; ++press) Click(window.FLevelUpButton);
-    window.FCancelThinkTimer.SetInterval(100);
+    for (int press = 0; press < 5; ++press) Click(Named<TBmpButton>(window, "levelUpButton"));
+    Named<TTimer>(window, "cancelThinkTimer")->SetInterval(100);
     board.SetAnimateMoves(false);
-    window.FCancelThinkTimer.SetOnTimer([this](TObject* sender) {
+    Named<TTimer>(window, "cancelThinkTimer")->SetOnTimer([this](TObject* sender) {
       thinkingAtTick = board.Thinking();
       ticked = true;
       window.CancelThinkTimer(sender);
@@ -361,7 +362,7 @@ TEST(MainWindow, ClosingAsksFirstAndNoLetsTheComputerGoOn) {
   game.board.SetCustomEngine(false);
 
   game.answerYes = false;
-  Click(game.window.FExitButton);
+  Click(Named<TBmpButton>(game.window, "exitButton"));
   EXPECT_EQ(game.messages, std::vector<std::string>{"Confirm: Do you really want to exit?"});
   EXPECT_TRUE(game.window.isVisible());
   EXPECT_TRUE(RunUntil([&] { return game.List().size() == 2; }));
@@ -377,7 +378,7 @@ TEST(MainWindow, LogosOpenTheMakersSite) {
   TAboutWindow about(&game.window);
   std::vector<std::string> opened;
   Application.ShellOpenHook = [&](const std::string& url) { opened.push_back(url); };
-  Click(game.window.FLogo);
+  Click(Named<TImage>(game.window, "logo"));
   Click(about.FMakerLogo);
   Application.ShellOpenHook = nullptr;
   EXPECT_EQ(opened, (std::vector<std::string>{kMakerAddress, kMakerAddress}));
@@ -411,23 +412,23 @@ TEST(MainWindow, ReturningFromTheAboutWindowActivatesButNotFromAFileDialog) {
 
   bool aboutHadFocus = false;
   CloseModalWindowOnceFocused(aboutHadFocus);
-  Click(w.FAboutButton);
+  Click(Named<TBmpButton>(w, "aboutButton"));
   AboutWindow = nullptr;
   EXPECT_TRUE(aboutHadFocus);
   EXPECT_FALSE(about.isVisible());
   EXPECT_EQ(about.size(), QSize(450, 300));
   EXPECT_EQ(about.windowTitle(), "About");
-  EXPECT_TRUE(RunUntil([&] { return w.FCancelThinkTimer.Enabled(); }));
+  EXPECT_TRUE(RunUntil([&] { return Named<TTimer>(w, "cancelThinkTimer")->Enabled(); }));
 
   game.SettleAfterStart();
   bool dialogHadFocus = false;
   CloseModalWindowOnceFocused(dialogHadFocus);
-  w.FLoadStepsAction->trigger();
+  Named<QAction>(w, "loadSteps")->trigger();
   EXPECT_TRUE(dialogHadFocus);
   // The focus comes back as the desktop gives it back.
   w.activateWindow();
   RunFor(100);
-  EXPECT_FALSE(w.FCancelThinkTimer.Enabled());
+  EXPECT_FALSE(Named<TTimer>(w, "cancelThinkTimer")->Enabled());
   EXPECT_TRUE(game.messages.empty());
 }
 
@@ -443,9 +444,9 @@ TEST(MainWindow, TheComputerRepliesAfterTheAboutWindowWasClosed) {
   ASSERT_TRUE(RunUntil([&] { return game.board.Thinking(); }));
   bool aboutHadFocus = false;
   CloseModalWindowOnceFocused(aboutHadFocus);
-  Click(w.FAboutButton);
+  Click(Named<TBmpButton>(w, "aboutButton"));
   AboutWindow = nullptr;
-  ASSERT_TRUE(RunUntil([&] { return w.FCancelThinkTimer.Enabled() || game.ticked; }));
+  ASSERT_TRUE(RunUntil([&] { return Named<TTimer>(w, "cancelThinkTimer")->Enabled() || game.ticked; }));
   game.ExpectReplyAfterTheTick(2);
 }
 

@@ -11,6 +11,7 @@
 #include "app/OpponentMenu.h"
 #include "app/UciOpponent.h"
 #include "chess/MessageText.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -76,13 +77,13 @@ QAction* ItemStartingWith(const TOpponentMenu& menu, const QString& text) {
 struct OpponentGame : FramedGame {
   // As the player sees it once opened and its engines are checked.
   TOpponentMenu& Menu() {
-    frame->FOpponentMenu->FindEngines();
-    EXPECT_TRUE(RunUntil([&] { return !frame->FOpponentMenu->Looking(); }));
-    return *frame->FOpponentMenu;
+    Named<TOpponentMenu>(*frame, "opponentMenu")->FindEngines();
+    EXPECT_TRUE(RunUntil([&] { return !Named<TOpponentMenu>(*frame, "opponentMenu")->Looking(); }));
+    return *Named<TOpponentMenu>(*frame, "opponentMenu");
   }
-  std::string Opponent() { return frame->FLevelField->text().toStdString(); }
+  std::string Opponent() { return Named<QLabel>(*frame, "levelField")->text().toStdString(); }
   std::string Pgn() {
-    frame->FCopyGameAsPgnAction->trigger();
+    Named<QAction>(*frame, "copyGameAsPgn")->trigger();
     return QGuiApplication::clipboard()->text().toStdString();
   }
   // Picks the program in the menu's dialog; its check begins.
@@ -139,7 +140,7 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   EXPECT_EQ(ItemTexts(game.Menu()), items);
   EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
   EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
-  EXPECT_EQ(game.Client().FLevelDisplay->Text(), "-");
+  EXPECT_EQ(Named<TLEDDisplay>(game.Client(), "levelDisplay")->Text(), "-");
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Opponent: fake plays, Elo 1400"; }))
       << game.Board().Announcement();
 
@@ -164,16 +165,16 @@ TEST(OpponentMenu, TheArrowsBringTheLevelBack) {
   OpponentGame game;
   QTest::keyClick(&game.Board(), Qt::Key_Plus);
   ItemStartingWith(game.Menu(), "Beginner, about 490")->trigger();
-  EXPECT_EQ(game.Client().FLevelDisplay->Text(), "-");
+  EXPECT_EQ(Named<TLEDDisplay>(game.Client(), "levelDisplay")->Text(), "-");
   EXPECT_EQ(game.Opponent(), "Beginner, about 490");
-  EXPECT_EQ(game.Client().FLevelUpButton->accessibleName(), "Level up, back to level 3");
+  EXPECT_EQ(Named<TBmpButton>(game.Client(), "levelUpButton")->accessibleName(), "Level up, back to level 3");
   for (auto [key, level] : {std::pair{Qt::Key_Minus, "3"}, std::pair{Qt::Key_Minus, "2"}}) {
     QTest::keyClick(&game.Board(), key);
-    EXPECT_EQ(game.Client().FLevelDisplay->Text(), level);
+    EXPECT_EQ(Named<TLEDDisplay>(game.Client(), "levelDisplay")->Text(), level);
   }
   EXPECT_EQ(game.Opponent(), "Level 2");
   EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
-  EXPECT_EQ(game.Client().Opponent(), nullptr);
+  EXPECT_EQ(game.Client().Session().Opponent(), nullptr);
   ASSERT_TRUE(game.TypeAndAwaitReply("e4"));  // the board's engine replies again
 }
 
@@ -183,7 +184,7 @@ TEST(OpponentMenu, ABeginnerRungRepliesWithoutHoldingTheWindow) {
   std::vector<std::string> firstGame;
   for (int run = 0; run < 2; ++run) {
     OpponentGame game;
-    game.Client().FBeginnerSeed = 18;
+    game.Client().Session().FBeginnerSeed = 18;
     ItemStartingWith(game.Menu(), "Beginner, about 260")->trigger();
     EXPECT_EQ(game.Opponent(), "Beginner, about 260");
     for (const char* move : {"e4", "Nf3", "Bc4"}) {
@@ -215,12 +216,16 @@ TEST(OpponentMenu, UndoNewGameOrAListClickWhileTheOpponentThinksDropsItsMove) {
     std::size_t Questions;
   };
   const TCase cases[] = {
-      {"undo", [](OpponentGame& g) { g.Client().UndoClick(g.Client().FUndoButton); }, {"1. E2-E4"}, true, 0},
-      {"new game", [](OpponentGame& g) { g.frame->FNewGameAction->trigger(); }, {}, true, 1},
+      {"undo",
+       [](OpponentGame& g) { g.Client().UndoClick(Named<TBmpButton>(g.Client(), "undoButton")); },
+       {"1. E2-E4"},
+       true,
+       0},
+      {"new game", [](OpponentGame& g) { Named<QAction>(*g.frame, "newGame")->trigger(); }, {}, true, 1},
       {"list click",
        [](OpponentGame& g) {
-         g.Client().FMoveList->SetItemIndex(0);
-         g.Client().MoveListClick(g.Client().FMoveList);
+         Named<TListBox>(g.Client(), "moveList")->SetItemIndex(0);
+         g.Client().MoveListClick(Named<TListBox>(g.Client(), "moveList"));
        },
        {"1. E2-E4"},
        false,
@@ -238,12 +243,12 @@ TEST(OpponentMenu, UndoNewGameOrAListClickWhileTheOpponentThinksDropsItsMove) {
       game.Type("e4");
       const std::string afterE4 = game.Board().Position();
       ASSERT_EQ(game.List().size(), 1u);
-      ASSERT_TRUE(game.Client().Opponent()->Thinking());
+      ASSERT_TRUE(game.Client().Session().Opponent()->Thinking());
       c.Give(game);
-      EXPECT_FALSE(game.Client().Opponent()->Thinking());
+      EXPECT_FALSE(game.Client().Session().Opponent()->Thinking());
       EXPECT_FALSE(game.Board().Thinking());
       RunFor(300);
-      auto* engine = dynamic_cast<TUciOpponent*>(game.Client().Opponent());
+      auto* engine = dynamic_cast<TUciOpponent*>(game.Client().Session().Opponent());
       if (engine) {
         EXPECT_TRUE(RunUntil([&] { return !engine->Busy(); }));  // its dropped move came
       }
@@ -271,8 +276,8 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
     SCOPED_TRACE(c.Mode);
     QTemporaryDir dir;
     OpponentGame game;
-    game.Client().FEngineMoveTimeMs = 100;
-    game.Client().FEngineAnswerLimitMs = c.AnswerLimitMs;
+    game.Client().Session().FEngineMoveTimeMs = 100;
+    game.Client().Session().FEngineAnswerLimitMs = c.AnswerLimitMs;
     const std::string mode = c.Mode == std::string("gone") ? "plays" : c.Mode;
     const QString program = FakeEngine(dir, mode);
     game.AddEngine(program);
@@ -295,7 +300,7 @@ TEST(OpponentMenu, AFailingEngineGivesOneBoxAndTheLevelPlaysOn) {
     EXPECT_EQ(listAtBox, std::vector<std::string>{"1. E2-E4"});
     EXPECT_EQ(positionAtBox, afterE4);
     EXPECT_EQ(opponentAtBox, "Level 2");
-    EXPECT_EQ(game.Client().FLevelDisplay->Text(), "2");
+    EXPECT_EQ(Named<TLEDDisplay>(game.Client(), "levelDisplay")->Text(), "2");
     EXPECT_TRUE(game.Menu().Items()[0]->isChecked());
     EXPECT_EQ(ChildProcesses(), before);
     EXPECT_TRUE(RunUntil([&] { return game.List().size() == 2; }));  // the level replies
@@ -326,8 +331,8 @@ TEST(OpponentMenu, APromotionByDragIsAnswered) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(std::string(c.Opponent) + (c.Check ? ", queen" : ", knight"));
     OpponentGame game;
-    game.Client().FEngineMoveTimeMs = 100;
-    game.frame->FAskPromotionPieceAction->setChecked(true);
+    game.Client().Session().FEngineMoveTimeMs = 100;
+    Named<QAction>(*game.frame, "askPromotionPiece")->setChecked(true);
     ItemStartingWith(game.Menu(), c.Opponent)->trigger();
     // As a modal box's loop would, the box runs what was posted meanwhile.
     game.whileBoxOpen = [] {
@@ -335,7 +340,7 @@ TEST(OpponentMenu, APromotionByDragIsAnswered) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     QGuiApplication::clipboard()->setText("7k/1P6/8/8/8/8/6PP/6K1 w - - 0 1");
-    game.frame->FPasteGameOrPositionAction->trigger();
+    Named<QAction>(*game.frame, "pasteGameOrPosition")->trigger();
     DragPiece(game.Board(), B7, B8);
     QMenu* popup = game.Board().PromotionPopup();
     ASSERT_NE(popup, nullptr);
@@ -345,8 +350,8 @@ TEST(OpponentMenu, APromotionByDragIsAnswered) {
     EXPECT_EQ(game.messages,
               c.Check ? std::vector<std::string>{"Tavrenchi Chess: Check!"} : std::vector<std::string>{});
     EXPECT_EQ(game.Board().PromotionPopup(), nullptr);
-    game.Client().FMoveList->SetItemIndex(0);
-    game.Client().MoveListClick(game.Client().FMoveList);
+    Named<TListBox>(game.Client(), "moveList")->SetItemIndex(0);
+    game.Client().MoveListClick(Named<TListBox>(game.Client(), "moveList"));
     EXPECT_EQ(game.Board().Fen().substr(0, game.Board().Fen().find(' ')), c.Placement);
   }
 }
@@ -365,14 +370,14 @@ TEST(OpponentMenu, EnginesAreCheckedWhileTheWindowGoesOn) {
   clock.start(10);
   for (const char* run : {"added", "next run"}) {
     SCOPED_TRACE(run);
-    TOpponentMenu* menu = game.frame->FOpponentMenu;
+    TOpponentMenu* menu = Named<TOpponentMenu>(*game.frame, "opponentMenu");
     if (run == std::string("added")) {
       game.PickEngine(program);
     } else {
       QFile::remove(gate);
       ItemStartingWith(game.Menu(), "Level")->trigger();
       game.Open();
-      menu = game.frame->FOpponentMenu;
+      menu = Named<TOpponentMenu>(*game.frame, "opponentMenu");
       EXPECT_FALSE(ShowsLooking(*menu));
       menu->Menu()->popup(QPoint(0, 0));
       EXPECT_TRUE(menu->Menu()->isVisible());
@@ -396,7 +401,7 @@ TEST(OpponentMenu, EnginesAreCheckedWhileTheWindowGoesOn) {
 TEST(OpponentMenu, AnEnginesTextsAreShownShortAndClean) {
   OpponentGame game;
   QTemporaryDir dir;
-  game.Client().FEngineMoveTimeMs = 100;
+  game.Client().Session().FEngineMoveTimeMs = 100;
   game.AddEngine(FakeEngine(dir, "hostile"));
   // It says "\x01\x1B\u202EEvil %2 Engine " and 900 KB of x.
   const std::string name = "Evil %2 Engine " + std::string(chess::kQuotedLength - 15, 'x') + "\u2026";
@@ -421,7 +426,7 @@ TEST(OpponentMenu, AnEnginesTextsAreShownShortAndClean) {
 TEST(OpponentMenu, AnEngineIsOfferedOnlyAtTheStrengthsItOffersNow) {
   OpponentGame game;
   QTemporaryDir dir;
-  game.Client().FEngineMoveTimeMs = 100;
+  game.Client().Session().FEngineMoveTimeMs = 100;
   const QString mode = dir.filePath("mode");
   const QString sent = dir.filePath("sent.log");
   WriteFile(mode, "plays");
@@ -432,7 +437,7 @@ TEST(OpponentMenu, AnEngineIsOfferedOnlyAtTheStrengthsItOffersNow) {
 
   // By its first search it offers UCI_Elo no more; it plays White's e2e4.
   WriteFile(mode, "noelo");
-  game.Client().BlackClick(game.Client().FBlackButton);
+  game.Client().BlackClick(Named<TBmpButton>(game.Client(), "blackButton"));
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
   EXPECT_EQ(game.Opponent(), "fake noelo, full strength");
   EXPECT_EQ(ItemTexts(game.Menu(), "fake"), std::vector<std::string>{"fake noelo, full strength"});
@@ -482,7 +487,7 @@ TEST(OpponentMenu, OnlyTheFirstStoredEnginesWithAProgramAreRead) {
 TEST(OpponentMenu, StockfishAtItsLowestStrengthPlaysAWholeGame) {
   if (FindStockfish().isEmpty()) GTEST_SKIP() << "no stockfish";
   OpponentGame game;
-  game.Client().FEngineMoveTimeMs = 100;
+  game.Client().Session().FEngineMoveTimeMs = 100;
   QAction* weakest = game.Menu().Items()[5];
   ASSERT_TRUE(weakest->text().startsWith("Stockfish")) << weakest->text().toStdString();
   weakest->trigger();
@@ -502,9 +507,11 @@ TEST(OpponentMenu, StockfishAtItsLowestStrengthPlaysAWholeGame) {
     game.Type(chess::LongName({from, to, 0}).c_str());  // a pawn becomes a queen
     ASSERT_EQ(game.List().size(), lines + 1);
     if (!game.Board().GameOverReason().empty()) break;
-    ASSERT_TRUE(RunUntil([&] { return game.List().size() == lines + 2 || !game.Client().Opponent(); }))
-        << game.List().size() << " half-moves, " << game.State() << ", " << game.Board().Fen();
-    ASSERT_NE(game.Client().Opponent(), nullptr) << game.messages.back();
+    ASSERT_TRUE(RunUntil([&] {
+      return game.List().size() == lines + 2 || !game.Client().Session().Opponent();
+    })) << game.List().size()
+        << " half-moves, " << game.State() << ", " << game.Board().Fen();
+    ASSERT_NE(game.Client().Session().Opponent(), nullptr) << game.messages.back();
   }
   for (const std::string& message : game.messages)
     EXPECT_EQ(message.find("stopped"), std::string::npos) << message;

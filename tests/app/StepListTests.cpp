@@ -3,6 +3,7 @@
 
 #include "GameWindow.h"
 #include "platform/StringList.h"
+#include "support/Named.h"
 
 #include <gtest/gtest.h>
 
@@ -52,19 +53,19 @@ struct StepLists : testing::Test {
 
   void Save(const std::string& name) {
     chosen = {Path(name)};
-    game.window.FSaveStepsAction->trigger();
+    Named<QAction>(game.window, "saveSteps")->trigger();
   }
   void Load(const std::string& name) {
     chosen = {Path(name)};
-    game.window.FLoadStepsAction->trigger();
+    Named<QAction>(game.window, "loadSteps")->trigger();
   }
 };
 
 TEST_F(StepLists, RightClickOnTheListOpensTheirMenu) {
-  TListBox& lb = *game.window.FMoveList;
+  TListBox& lb = *Named<TListBox>(game.window, "moveList");
   QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10}, lb.mapToGlobal(QPoint(10, 10)));
   QApplication::sendEvent(lb.viewport(), &event);
-  QMenu& menu = *game.window.FMoveListMenu;
+  QMenu& menu = *Named<QMenu>(game.window, "moveListMenu");
   EXPECT_TRUE(menu.isVisible());
   ASSERT_GE(menu.actions().size(), 2);  // the game formats follow
   EXPECT_EQ(menu.actions()[0]->text(), "Load steps...");
@@ -85,10 +86,10 @@ TEST_F(StepLists, SaveThenLoadGivesBackTheSameLines) {
   for (const std::string& line : lines) expected += line + "\r\n";
   EXPECT_EQ(ReadBytes(Path("game.ste")), expected);
 
-  game.window.FMoveList->SetItems({});
+  Named<TListBox>(game.window, "moveList")->SetItems({});
   Load("game.ste");
   EXPECT_EQ(game.List(), lines);
-  EXPECT_EQ(game.window.FMoveList->ItemIndex(), -1);
+  EXPECT_EQ(Named<TListBox>(game.window, "moveList")->ItemIndex(), -1);
   EXPECT_EQ(game.board.Position(), kStart);
   EXPECT_TRUE(game.board.WhiteToMove());
   EXPECT_FALSE(game.board.Thinking());
@@ -101,7 +102,7 @@ TEST_F(StepLists, SaveThenLoadGivesBackTheSameLines) {
 TEST_F(StepLists, AnEmptyListMakesAnEmptyFile) {
   Save("empty.ste");
   EXPECT_EQ(std::filesystem::file_size(Path("empty.ste")), 0u);
-  game.window.FMoveList->SetItems(kThreeLines);
+  Named<TListBox>(game.window, "moveList")->SetItems(kThreeLines);
   Load("empty.ste");
   EXPECT_TRUE(game.List().empty());
 }
@@ -136,7 +137,7 @@ TEST_F(StepLists, AFileErrorIsShownAndChangesNothing) {
     EXPECT_TRUE(message.starts_with("Tavrenchi Chess: ")) << message;
   }
   EXPECT_EQ(game.List(), lines);
-  EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
+  EXPECT_EQ(Named<TListBox>(game.window, "moveList")->ItemIndex(), 1);
   EXPECT_EQ(game.board.Position(), position);
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
 }
@@ -158,15 +159,15 @@ TEST_F(StepLists, WhatIsNoStepListIsRefusedAndChangesNothing) {
     EXPECT_TRUE(game.messages[0].starts_with("Tavrenchi Chess: Cannot open file \"" + Path(name) + "\". "))
         << game.messages[0];
     EXPECT_EQ(game.List(), lines);
-    EXPECT_EQ(game.window.FMoveList->ItemIndex(), 1);
+    EXPECT_EQ(Named<TListBox>(game.window, "moveList")->ItemIndex(), 1);
     EXPECT_EQ(game.board.Position(), position);
   }
 }
 
 TEST_F(StepLists, CancelledDialogsDoNothing) {
-  game.window.FMoveList->SetItems(kThreeLines);
-  game.window.FLoadStepsAction->trigger();
-  game.window.FSaveStepsAction->trigger();
+  Named<TListBox>(game.window, "moveList")->SetItems(kThreeLines);
+  Named<QAction>(game.window, "loadSteps")->trigger();
+  Named<QAction>(game.window, "saveSteps")->trigger();
   EXPECT_EQ(game.List(), kThreeLines);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
 }

@@ -18,11 +18,11 @@ namespace {
 
 // The user's move as a drop delivers it, then the computer's reply.
 void Play(TMainWindow& window, Square from, Square to) {
-  TChessBrd& board = *window.FBoard;
-  const std::size_t lines = window.FMoveList->Items().size();
+  TChessBrd& board = *window.findChild<TChessBrd*>("board");
+  const std::size_t lines = window.findChild<TListBox*>("moveList")->Items().size();
   if (!board.UserMove(from, to)) return;
   window.BoardEndDrag(&board, &board, 0, 0);
-  RunUntil([&] { return window.FMoveList->Items().size() == lines + 2; });
+  RunUntil([&] { return window.findChild<TListBox*>("moveList")->Items().size() == lines + 2; });
 }
 
 }  // namespace
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
   Application.Title = "Tavrenchi Chess";
   TMainWindow window;
   window.show();
-  RunUntil([&] { return window.FBoard->isVisible(); });
+  RunUntil([&] { return window.findChild<TChessBrd*>("board")->isVisible(); });
   for (const auto& [from, to] : {std::pair{D2, D4}, {B1, C3}, {G1, F3}, {C1, F4}}) Play(window, from, to);
-  window.BoardClick(window.FBoard);
+  window.BoardClick(window.findChild<TChessBrd*>("board"));
   RunUntil([] { return false; }, 300);
   return window.grab().save(argv[1]) ? 0 : 1;
 }

@@ -69,7 +69,7 @@ int Startup(double startMs) {
   TMainWindow mainWindow;
   TAboutWindow about(&mainWindow);
   FirstPaint watch;
-  mainWindow.FBoard->installEventFilter(&watch);
+  mainWindow.findChild<TChessBrd*>("board")->installEventFilter(&watch);
   mainWindow.show();
   watch.Loop.exec();
   std::printf("%.1f\n", watch.AtMs - startMs);
@@ -78,7 +78,7 @@ int Startup(double startMs) {
 
 // The user's E2-E4 as a drop delivers it, then the reply, without the glide.
 double ReplyMs(TMainWindow& window) {
-  TChessBrd& board = *window.FBoard;
+  TChessBrd& board = *window.findChild<TChessBrd*>("board");
   board.NewGame();
   double repliedAt = 0;
   const TMoveEvent shown = board.OnLegalMove;
@@ -98,8 +98,8 @@ int Play() {
   Application.Title = "Tavrenchi Chess";
   TMainWindow window;
   window.show();
-  TChessBrd& board = *window.FBoard;
-  RunUntil([&] { return window.FCancelThinkTimer.Enabled(); });
+  TChessBrd& board = *window.findChild<TChessBrd*>("board");
+  RunUntil([&] { return window.findChild<TTimer*>("cancelThinkTimer")->Enabled(); });
   window.CancelThinkTimer(&window);
 
   board.SetAnimateMoves(false);
@@ -112,12 +112,12 @@ int Play() {
   // Ten moves of each side, the computer playing both, gliding as in a game.
   board.SetAnimateMoves(true);
   board.NewGame();
-  window.FMoveList->SetItems({});
+  window.findChild<TListBox*>("moveList")->SetItems({});
   board.SetComputerPlaysWhite(true);
   board.SetCustomEngine(false);
   board.StartThinking();
   const std::size_t halfMoves = 20;
-  auto played = [&] { return window.FMoveList->Items().size() >= halfMoves; };
+  auto played = [&] { return window.findChild<TListBox*>("moveList")->Items().size() >= halfMoves; };
   // The window rests the engine after each move; the next cycle needs waking.
   board.OnLegalMove = [&, shown = board.OnLegalMove](TObject* sender, Square from, Square to) {
     shown(sender, from, to);
@@ -125,8 +125,8 @@ int Play() {
   };
   RunUntil(played);
   board.StopThinking();
-  std::printf("after %zu half-moves: %s, %s\n", window.FMoveList->Items().size(), StatusLine("VmRSS").c_str(),
-              StatusLine("VmHWM").c_str());
+  std::printf("after %zu half-moves: %s, %s\n", window.findChild<TListBox*>("moveList")->Items().size(),
+              StatusLine("VmRSS").c_str(), StatusLine("VmHWM").c_str());
   return 0;
 }
 

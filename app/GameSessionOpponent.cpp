@@ -1,57 +1,53 @@
 // The computer's side played by another opponent than the level on the
 // display: asked when the computer has the move, its move executed by the
 // board as the board engine's are, its request cancelled by every change of
-// the game, and a failure answered by one box and a return to the level.
+// the game, and a failure told once, with a return to the level.
 
 #include "app/BeginnerOpponent.h"
-#include "app/GameState.h"
-#include "app/MainWindow.h"
+#include "app/GameSession.h"
 #include "app/UciOpponent.h"
-#include "platform/Application.h"
+#include "board/ChessBrd.h"
 
 #include <random>
 
-std::string TMainWindow::OpponentText() const {
+std::string TGameSession::OpponentText() const {
   return FOpponentChoice.IsLevel() ? "Level " + std::to_string(FLevel) : FOpponentChoice.Name().toStdString();
 }
 
 // The board's engine rests while another opponent plays: CustomEngine stays
 // set, with no OnCalculateMove to ask.
-void TMainWindow::SetOpponent(const TOpponentChoice& choice) {
+void TGameSession::SetOpponent(const TOpponentChoice& choice) {
   if (choice == FOpponentChoice) return;
   if (choice.IsLevel()) {
     UseLevel();
     LetComputerThink();
     return;
   }
-  FBoard->StopThinking();
+  FBoard.StopThinking();
   DropOpponent();
   FOpponentChoice = choice;
   FOpponent = MakeOpponent(choice);
   connect(FOpponent, &TOpponent::MoveFound, this, [this](const chess::TMove& move) { OpponentMoved(move); });
   connect(FOpponent, &TOpponent::Failed, this, [this](const QString& sentence) { OpponentFailed(sentence); });
-  FBoard->SetCustomEngine(true);
-  FLevelDisplay->SetText("-");
-  OpponentChanged();
+  FBoard.SetCustomEngine(true);
+  ChangedOpponent();
   AskOpponent();
 }
 
-void TMainWindow::UseLevel() {
+void TGameSession::UseLevel() {
   if (FOpponentChoice.IsLevel()) return;
   DropOpponent();
   FOpponentChoice = TOpponentChoice::Level();
-  FLevelDisplay->SetText(std::to_string(FLevel));
-  OpponentChanged();
+  ChangedOpponent();
 }
 
-void TMainWindow::OpponentChanged() {
-  NameLevelButtons();
-  FBoard->Announce("Opponent: " + OpponentText());
-  ShowState(GameStateText(*FBoard));
-  if (OnStateChange) OnStateChange();
+void TGameSession::ChangedOpponent() {
+  emit OpponentChanged();
+  FBoard.Announce("Opponent: " + OpponentText());
+  ShowGameState();
 }
 
-TOpponent* TMainWindow::MakeOpponent(const TOpponentChoice& choice) {
+TOpponent* TGameSession::MakeOpponent(const TOpponentChoice& choice) {
   if (choice.Kind == TOpponentChoice::TKind::Beginner) {
     std::random_device device;
     const std::uint64_t seed = FBeginnerSeed.value_or(std::uint64_t(device()) << 32 | device());
@@ -65,17 +61,17 @@ TOpponent* TMainWindow::MakeOpponent(const TOpponentChoice& choice) {
   return engine;
 }
 
-void TMainWindow::EngineStarted(TUciOpponent& engine) {
+void TGameSession::EngineStarted(TUciOpponent& engine) {
   const TKnownEngine now = KnownEngine(FOpponentChoice.Engine.Program, engine.Identity());
   const TOpponentChoice offered = OfferedChoice(now, FOpponentChoice.Elo);
   if (offered == FOpponentChoice && offered.Engine == FOpponentChoice.Engine) return;
   FOpponentChoice = offered;
   engine.SetElo(offered.Elo);
-  OpponentChanged();
+  ChangedOpponent();
   if (engine.Thinking()) ShowState("Thinking: " + OpponentText());
 }
 
-void TMainWindow::DropOpponent() {
+void TGameSession::DropOpponent() {
   CancelOpponent();
   if (!FOpponent) return;
   disconnect(FOpponent, nullptr, this, nullptr);
@@ -83,41 +79,50 @@ void TMainWindow::DropOpponent() {
   FOpponent = nullptr;
 }
 
-void TMainWindow::LetComputerThink() {
+void TGameSession::LetComputerThink() {
   if (FOpponent) return AskOpponent();
-  FBoard->SetCustomEngine(false);
-  FBoard->StartThinking();
+  FBoard.SetCustomEngine(false);
+  FBoard.StartThinking();
 }
 
-void TMainWindow::AskOpponent() {
-  if (!FOpponent || !FBoard->ComputerToMove() || !FBoard->GameOverReason().empty()) return;
-  const std::string fen = FBoard->Fen();
+void TGameSession::HoldComputer() { FBoard.SetCustomEngine(true); }
+
+void TGameSession::ResumeComputer() {
+  if (FOpponent)
+    AskOpponent();
+  else
+    FBoard.StartThinking();
+}
+
+void TGameSession::AskOpponent() {
+  if (!FOpponent || !FBoard.ComputerToMove() || !FBoard.GameOverReason().empty()) return;
+  const std::string fen = FBoard.Fen();
   if (FOpponent->Thinking() && fen == FAskedFen) return;
   FAskedFen = fen;
-  FBoard->SetCustomEngineThinking(true);
+  FBoard.SetCustomEngineThinking(true);
   ShowState("Thinking: " + OpponentText());
-  FOpponent->Think(FBoard->Game());
+  FOpponent->Think(FBoard.Game());
 }
 
-void TMainWindow::CancelOpponent() {
+void TGameSession::CancelOpponent() {
   if (!FOpponent || !FOpponent->Thinking()) return;
   FOpponent->Cancel();
-  FBoard->SetCustomEngineThinking(false);
-  ShowState(GameStateText(*FBoard));
+  FBoard.SetCustomEngineThinking(false);
+  ShowGameState();
 }
 
 // Asked about this position, the move is legal here; the check keeps out a
 // move for a position left by a way that did not cancel.
-void TMainWindow::OpponentMoved(const chess::TMove& move) {
-  FBoard->SetCustomEngineThinking(false);
-  if (FBoard->Fen() != FAskedFen) return;
-  if (!FBoard->ExecuteEngineMove(move.From, move.To, move.Promotion))
+void TGameSession::OpponentMoved(const chess::TMove& move) {
+  FBoard.SetCustomEngineThinking(false);
+  if (FBoard.Fen() != FAskedFen) return;
+  if (!FBoard.ExecuteEngineMove(move.From, move.To, move.Promotion))
     OpponentFailed(QString::fromStdString("The board refused the move of " + OpponentText() + "."));
 }
 
-void TMainWindow::OpponentFailed(const QString& sentence) {
-  FBoard->SetCustomEngineThinking(false);
+void TGameSession::OpponentFailed(const QString& sentence) {
+  FBoard.SetCustomEngineThinking(false);
   UseLevel();
-  Application.MessageBox(sentence.toStdString(), "", mfIconError);
+  emit OpponentFailure(sentence);
   LetComputerThink();
 }

@@ -1,0 +1,149 @@
+#pragma once
+
+// The game the window plays: the board component's game together with what
+// the window adds to it. Who plays the computer's side (the level, or another
+// opponent asked when the computer has the move), the tags of a game read as
+// PGN, taking back, replacing the game, and the game's state in words. Views
+// listen to its signals; it shows no window of its own.
+
+#include "app/Opponents.h"
+#include "chess/Game.h"
+#include "chess/Pgn.h"
+#include "engine/Levels.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TChessBrd;
+class TOpponent;
+class TUciOpponent;
+
+class TGameSession : public QObject {
+  Q_OBJECT
+
+ public:
+  // The board keeps the game, its record and its engine.
+  explicit TGameSession(TChessBrd& board, QObject* parent = nullptr);
+
+  TChessBrd& Board() const { return FBoard; }
+
+  // Whether a command may act now: nothing acts while the computer's move is
+  // being handed to the board.
+  bool MayAct() const;
+
+  // The game's state in words, for the status bar: whose move it is, the
+  // engine's progress, or how the game ended.
+  const std::string& StateText() const { return FStateText; }
+  void ShowState(const std::string& text);
+  // The state the board's game is in, when nobody thinks.
+  void ShowGameState();
+
+  // --- Who plays the computer's side -----------------------------------------------
+  // The level of play, engine::MinLevel to engine::MaxLevel, as the level
+  // display shows it.
+  int Level() const { return FLevel; }
+  // A search under way starts again at the new level's depth, and the engine wakes.
+  void SetLevel(int level);
+  // A step beyond either end changes nothing; while another opponent plays,
+  // the first step only brings the level back.
+  void LevelUp();
+  void LevelDown();
+
+  // The level on the display (the default), or another opponent, asked when
+  // the computer has the move; every change of the game cancels its request.
+  // A change is said in words.
+  const TOpponentChoice& OpponentChoice() const { return FOpponentChoice; }
+  void SetOpponent(const TOpponentChoice& choice);
+  // The other opponent while one is chosen, else null.
+  TOpponent* Opponent() const { return FOpponent; }
+  // The status bar's words for the computer's side: "Level 2", or the opponent.
+  std::string OpponentText() const;
+  // Tests fix the beginner rungs' choices; in play every run draws its own.
+  std::optional<std::uint64_t> FBeginnerSeed;
+  // A UCI engine's time for a move, and for any answer beyond it.
+  int FEngineMoveTimeMs;
+  int FEngineAnswerLimitMs;
+
+  // The computer may move now: the board's engine thinks if the level plays,
+  // else the opponent is asked.
+  void LetComputerThink();
+  // The player's move is shown while the drag goes on: the engine rests
+  // until LetComputerThink.
+  void HoldComputer();
+  // Drops the opponent's request: a late move is never played.
+  void CancelOpponent();
+  // After a question the player answered by staying: the computer goes on
+  // where it was.
+  void ResumeComputer();
+
+  // --- The game ------------------------------------------------------------------------
+  // The player plays this side from the position as it stands; if the
+  // computer now has the move, it thinks at once.
+  void ChooseSide(bool playWhite);
+  // The side, the level and the engine's rest stay as they are.
+  void NewGame();
+  // One half-move back; the engine rests until LetComputerThink.
+  void UndoHalfMove();
+  // The game loses the player's last move and the reply to it, if it came: it
+  // goes on from the position before, the player to move.
+  void TakeBack();
+  // The board shows the position after line k of the move list (-1: the
+  // game's start); the engine stays idle.
+  void ShowPositionAfterLine(int k);
+  // Whether a game may be replaced without asking: it has no moves, or it
+  // is over.
+  bool MayReplaceUnasked() const;
+  // A game read from a file or the clipboard in place of the board's; a game
+  // read as PGN brings its tags. As after a new game, the engine rests until a
+  // side is chosen, the level changes or a drag ends.
+  void ReplaceGame(const chess::TGame& game, std::optional<chess::TPgnTags> tags = std::nullopt);
+  // Replaces the game by one read as PGN, with its tags, and says so with
+  // told before the game's state.
+  void ReplacePgnGame(const chess::TPgnGame& read, const std::string& told);
+  // The game as PGN: its own tags when it was read as PGN, else the
+  // computer's side named by its level or opponent.
+  std::string GameAsPgn() const;
+
+ signals:
+  // StateText changed.
+  void StateChanged();
+  void LevelChanged();
+  void OpponentChanged();
+  // The game's record changed: the move list follows.
+  void GameChanged();
+  // The opponent can play no more, in a sentence for the player; the level
+  // plays on once the signal's handlers have returned.
+  void OpponentFailure(const QString& sentence);
+
+ private:
+  void AskOpponent();
+  void OpponentMoved(const chess::TMove& move);
+  void OpponentFailed(const QString& sentence);
+  TOpponent* MakeOpponent(const TOpponentChoice& choice);
+  // An engine tells its options anew at each start: the choice then names a
+  // strength it offers now, and the engine plays that.
+  void EngineStarted(TUciOpponent& engine);
+  // Ends the opponent, its child process included.
+  void DropOpponent();
+  // Back to the level on the display, at the level it last showed; the
+  // board's engine rests.
+  void UseLevel();
+  void ChangedOpponent();
+  void ChangedGame();
+
+  TChessBrd& FBoard;
+  int FLevel = engine::DefaultLevel;
+  TOpponentChoice FOpponentChoice;
+  TOpponent* FOpponent = nullptr;  // a child of the session
+  std::string FAskedFen;           // the position the opponent was asked about
+  // The tags of a game read as PGN, written again with it; its result only
+  // while its moves are those read.
+  std::optional<chess::TPgnTags> FReadTags;
+  std::vector<chess::TMove> FReadMoves;
+  std::string FStateText;
+};
