@@ -15,12 +15,14 @@ TAboutWindow::TAboutWindow(QWidget* parent) : QDialog(parent) {
   SetDefaultFont(this, "MS Sans Serif", 8);
 
   FPicture = new TImage(this);
+  FPicture->setObjectName("picture");
   FPicture->setGeometry({{0, 0}, layout::about::kClient});
   TBitmap picture;
   LoadJpegFile(":/pictures/about.jpg", picture);
   FPicture->SetPicture(picture);
 
   FMakerLogo = new TImage(this);
+  FMakerLogo->setObjectName("makerLogo");
   FMakerLogo->setGeometry(layout::about::kMakerLogo);
   FMakerLogo->SetCursor(crHandPoint);
   FMakerLogo->OnClick = [this](TObject* sender) { MakerLogoClick(sender); };

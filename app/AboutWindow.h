@@ -14,10 +14,11 @@ class TAboutWindow : public QDialog {
   // Shows the window modally and returns once it has been closed.
   void ShowModal();
 
-  TImage* FPicture;
-  TImage* FMakerLogo;
-
   void MakerLogoClick(TObject* Sender);
+
+ private:
+  TImage* FPicture;    // "picture"
+  TImage* FMakerLogo;  // "makerLogo"
 };
 
 // The one About window, made at start-up after the main window.

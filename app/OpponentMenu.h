@@ -48,8 +48,6 @@ class TOpponentMenu : public QObject {
   // Looks for the machine's engines and checks the added ones, once.
   void FindEngines();
 
-  TOpenDialog FAddEngineDialog;
-
  private:
   // The items anew, the chosen one checked.
   void Build();
@@ -74,6 +72,7 @@ class TOpponentMenu : public QObject {
   std::function<void()> FGiveKeysBack;
   QActionGroup* FGroup;
   QAction* FAddEngineAction = nullptr;
+  TOpenDialog FAddEngineDialog;
   bool FEnginesFound = false;
   QString FStockfish;                     // found on the machine
   std::vector<QString> FAddedPrograms;    // picked by the player, in the order added

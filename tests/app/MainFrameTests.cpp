@@ -251,7 +251,7 @@ TEST(MainFrame, TakeBackRemovesThePlayersMoveAndTheReply) {
   EXPECT_EQ(game.List().size(), 2u);
 
   // Playing Black, before the computer's reply: only the player's move goes.
-  game.Client().BlackClick(Named<TBmpButton>(game.Client(), "blackButton"));
+  Named<QAction>(game.Client(), "playBlack")->trigger();
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 3; }));
   game.Board().setFocus();
   QTest::keyClicks(&game.Board(), "Nc6");

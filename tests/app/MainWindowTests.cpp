@@ -379,7 +379,7 @@ TEST(MainWindow, LogosOpenTheMakersSite) {
   std::vector<std::string> opened;
   Application.ShellOpenHook = [&](const std::string& url) { opened.push_back(url); };
   Click(Named<TImage>(game.window, "logo"));
-  Click(about.FMakerLogo);
+  Click(Named<TImage>(about, "makerLogo"));
   Application.ShellOpenHook = nullptr;
   EXPECT_EQ(opened, (std::vector<std::string>{kMakerAddress, kMakerAddress}));
 }

@@ -216,11 +216,7 @@ TEST(OpponentMenu, UndoNewGameOrAListClickWhileTheOpponentThinksDropsItsMove) {
     std::size_t Questions;
   };
   const TCase cases[] = {
-      {"undo",
-       [](OpponentGame& g) { g.Client().UndoClick(Named<TBmpButton>(g.Client(), "undoButton")); },
-       {"1. E2-E4"},
-       true,
-       0},
+      {"undo", [](OpponentGame& g) { Named<QAction>(g.Client(), "undo")->trigger(); }, {"1. E2-E4"}, true, 0},
       {"new game", [](OpponentGame& g) { Named<QAction>(*g.frame, "newGame")->trigger(); }, {}, true, 1},
       {"list click",
        [](OpponentGame& g) {
@@ -437,7 +433,7 @@ TEST(OpponentMenu, AnEngineIsOfferedOnlyAtTheStrengthsItOffersNow) {
 
   // By its first search it offers UCI_Elo no more; it plays White's e2e4.
   WriteFile(mode, "noelo");
-  game.Client().BlackClick(Named<TBmpButton>(game.Client(), "blackButton"));
+  Named<QAction>(game.Client(), "playBlack")->trigger();
   ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
   EXPECT_EQ(game.Opponent(), "fake noelo, full strength");
   EXPECT_EQ(ItemTexts(game.Menu(), "fake"), std::vector<std::string>{"fake noelo, full strength"});
