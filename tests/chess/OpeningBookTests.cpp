@@ -1,11 +1,13 @@
 // Polyglot opening books: the file layout, unusual files, the weighted pick;
-// books that Debian's polyglot makes from a PGN file, read as polyglot itself
-// reads them, and Debian's gnuchess book.
+// books that Debian's polyglot makes from a PGN file and Debian's gnuchess
+// book, read as polyglot itself reads them; and the book the build makes from
+// the opening table.
 
 #include "chess/ChessTesting.h"
 #include "chess/EndlessStream.h"
 #include "chess/Fen.h"
 #include "chess/OpeningBook.h"
+#include "chess/Openings.h"
 #include "chess/PolyglotKey.h"
 #include "chess/PolyglotMove.h"
 #include "chess/San.h"
@@ -314,6 +316,42 @@ TEST(OpeningBook, ReadsDebiansGnuChessBook) {
        book->Moves(After({"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4", "Nf6"})))
     ruyLopez.insert(chess::LongName(move.Move));
   EXPECT_EQ(ruyLopez.count("e1g1"), 1u);
+}
+
+// --- The book the build makes --------------------------------------------------------
+
+TEST(BuiltBook, HoldsEveryMoveOfEveryNamedLineWeighedByTheLinesThroughIt) {
+  const chess::TResult<chess::TOpeningBook> book = chess::TOpeningBook::Open(TAVRENCHI_OPENING_BOOK);
+  ASSERT_TRUE(book) << book.Error();
+  std::vector<std::string> firstFour;
+  for (const chess::TBookMove& move : book->Moves(kStart))
+    if (firstFour.size() < 4) firstFour.push_back(chess::WriteSan(kStart, move.Move));
+  EXPECT_EQ(firstFour, (std::vector<std::string>{"e4", "d4", "c4", "Nf3"}));
+
+  const chess::TResult<std::vector<chess::TOpeningLine>> lines =
+      chess::ReadOpeningLines(chess::BuiltInOpeningTable());
+  ASSERT_TRUE(lines) << lines.Error();
+  unsigned startingE4 = 0;
+  for (const chess::TOpeningLine& line : *lines) {
+    startingE4 += line.Moves.front() == MoveOf("e2e4");
+    chess::TPosition position;
+    for (const chess::TMove& move : line.Moves) {
+      const std::vector<chess::TBookMove> moves = book->Moves(position);
+      ASSERT_TRUE(std::ranges::any_of(moves, [&](const chess::TBookMove& m) { return m.Move == move; }))
+          << line.Opening.Name << ": " << chess::LongName(move) << " in " << chess::WriteFen(position, 1);
+      position.Play(move);
+    }
+  }
+  EXPECT_EQ(book->Moves(kStart).front().Weight, startingE4);
+}
+
+TEST(BuiltBook, DebiansPolyglotReadsItAsWeDo) {
+  if (!FindPolyglot()) GTEST_SKIP() << "polyglot is not installed (scripts/ensure-deps.sh installs it)";
+  const std::string info = Polyglot({"info-book", "-bin", TAVRENCHI_OPENING_BOOK});
+  EXPECT_NE(info.find("Lines for white"), std::string::npos) << info;
+  const TShares theirs = PolyglotShares(TAVRENCHI_OPENING_BOOK);
+  EXPECT_GT(theirs.size(), 1000u);
+  ExpectSameShares(OurShares(*chess::TOpeningBook::Open(TAVRENCHI_OPENING_BOOK), theirs), theirs);
 }
 
 }  // namespace
