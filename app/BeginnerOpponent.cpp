@@ -5,45 +5,38 @@
 #include <QMetaObject>
 
 TBeginnerOpponent::TBeginnerOpponent(int rung, std::uint64_t seed, QObject* parent)
-    : TOpponent(parent), FRung(engine::BeginnerRungs[rung]), FSeeds(seed), FRandom(FSeeds()) {}
+    : TOpponent(parent), FRung(engine::BeginnerRungs[rung]), FSeeds(seed), FJob(FSeeds()) {}
 
 TBeginnerOpponent::~TBeginnerOpponent() { Cancel(); }
 
+// The job reports on its thread; the answer is handed to this object's.
 void TBeginnerOpponent::Think(const chess::TGame& game) {
   Cancel();
   FAsked = true;
-  FSearcher->ClearCancel();
-  FWorker = std::thread([this, serial = FSerial, position = EnginePosition(game)] {
-    const std::optional<engine::TEngineMove> move =
-        engine::BeginnerMove(*FSearcher, position, FRung, FRandom);
-    QMetaObject::invokeMethod(
-        this, [this, serial, move] { Answer(serial, move); }, Qt::QueuedConnection);
-  });
+  FSerial = FJob.Start({.Position = EnginePosition(game), .Beginner = &FRung}, nullptr,
+                       [this](const engine::TSearchJob::TResult& result) {
+                         QMetaObject::invokeMethod(
+                             this, [this, result] { Answer(result); }, Qt::QueuedConnection);
+                       });
 }
 
-// Stopped within a node, the worker ends at once.
+// Stopped within a node, the search ends at once.
 void TBeginnerOpponent::Cancel() {
-  ++FSerial;
   FAsked = false;
-  FSearcher->Cancel();
-  JoinWorker();
+  FJob.Cancel();
+  FJob.Wait();
 }
 
 void TBeginnerOpponent::NewGame() {
   Cancel();
-  FRandom.seed(FSeeds());
+  FJob.Reseed(FSeeds());
 }
 
-void TBeginnerOpponent::Answer(unsigned serial, std::optional<engine::TEngineMove> move) {
-  if (serial != FSerial || !FAsked) return;
+void TBeginnerOpponent::Answer(const engine::TSearchJob::TResult& result) {
+  if (result.Serial != FSerial || !FAsked) return;
   FAsked = false;
-  JoinWorker();
-  if (move)
-    emit MoveFound(ChessMove(*move));
+  if (result.Move)
+    emit MoveFound(ChessMove(*result.Move));
   else
     emit Failed(QStringLiteral("The beginner found no move in a position that has one."));
-}
-
-void TBeginnerOpponent::JoinWorker() {
-  if (FWorker.joinable()) FWorker.join();
 }

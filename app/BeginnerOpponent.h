@@ -1,18 +1,16 @@
 #pragma once
 
 // A beginner rung of the game's own engine as the computer's side. Its move
-// is chosen on a worker thread with a searcher of its own, so that the event
-// loop runs on meanwhile; a cancelled request stops the search within a node
-// and its move is never reported.
+// is chosen by a search job, on a thread of its own, so that the event loop
+// runs on meanwhile; a cancelled request stops the search within a node and
+// its move is never reported.
 
 #include "app/Opponent.h"
 #include "engine/Beginner.h"
-#include "engine/Searcher.h"
+#include "engine/SearchJob.h"
 
 #include <cstdint>
-#include <memory>
-#include <optional>
-#include <thread>
+#include <random>
 
 class TBeginnerOpponent : public TOpponent {
   Q_OBJECT
@@ -21,7 +19,7 @@ class TBeginnerOpponent : public TOpponent {
   // The rung is an index into engine::BeginnerRungs. The seed fixes every
   // game's choices: each new game takes the next seed of a sequence it starts.
   TBeginnerOpponent(int rung, std::uint64_t seed, QObject* parent = nullptr);
-  // Stops and joins the worker.
+  // Stops the search and waits for it.
   ~TBeginnerOpponent() override;
 
   void Think(const chess::TGame& game) override;
@@ -30,16 +28,13 @@ class TBeginnerOpponent : public TOpponent {
   void NewGame() override;
 
  private:
-  // Main thread: the worker's answer to request serial.
-  void Answer(unsigned serial, std::optional<engine::TEngineMove> move);
-  void JoinWorker();
+  // Main thread: the job's answer, dropped unless it answers the request.
+  void Answer(const engine::TSearchJob::TResult& result);
 
   const engine::TBeginnerRung& FRung;
   std::mt19937_64 FSeeds;
-  // Used by the worker alone while it runs.
-  engine::TBeginnerRandom FRandom;
-  const std::unique_ptr<engine::TSearcher> FSearcher = std::make_unique<engine::TSearcher>();
-  std::thread FWorker;
-  unsigned FSerial = 0;  // the request being answered; earlier answers are dropped
+  unsigned FSerial = 0;  // the request being answered
   bool FAsked = false;
+  // Last, so that its thread ends before the members it reports to.
+  engine::TSearchJob FJob;
 };

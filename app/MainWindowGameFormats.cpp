@@ -23,11 +23,9 @@
 
 namespace {
 
-// The first line of a pasted text, short enough for a message.
+// The first line of a pasted text, quoted short and printable for a message.
 std::string Excerpt(const std::string& text) {
-  constexpr std::size_t kLength = 60;
-  const std::string line = text.substr(0, text.find_first_of("\r\n"));
-  return line.size() > kLength ? line.substr(0, kLength) + "..." : line;
+  return chess::Quoted(text.substr(0, text.find_first_of("\r\n")));
 }
 
 // The clipboard's text, trimmed, in UTF-8; none when longer than one game may

@@ -3,22 +3,14 @@
 // The text of the UCI protocol as a graphical interface speaks it: reading an
 // engine's handshake and its moves, and writing its strength settings.
 
+#include "uci/Options.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace uci {
-
-// One "option name N type T default D min A max B" line; Min and Max are read
-// for spin options only.
-struct TOption {
-  std::string Name;
-  std::string Type;
-  std::string Default;
-  int Min = 0;
-  int Max = 0;
-};
 
 // What an engine tells about itself before "uciok".
 struct TIdentity {

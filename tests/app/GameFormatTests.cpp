@@ -2,6 +2,7 @@
 // and PGN or FEN through the clipboard, from the move list's menu.
 
 #include "GameWindow.h"
+#include "chess/MessageText.h"
 #include "chess/Pgn.h"
 #include "support/Named.h"
 
@@ -219,6 +220,8 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
   // Many games: more than one game may take, though the first is fine.
   std::string games;
   while (games.size() <= chess::kPgnMaxGameBytes) games += kGame;
+  std::string accents;  // two bytes each
+  while (accents.size() < 140) accents += "\u00e9";
   const struct {
     std::string Path;  // a file to open, or empty for the clipboard
     std::string Text;
@@ -247,6 +250,10 @@ TEST_F(GameFormats, WhatCannotBeReadChangesNothing) {
        "Tavrenchi Chess: Cannot read a game from \"" + Path("check.pgn") +
            "\": the FEN tag \"4k3/8/8/8/8/8/4R3/4K3 w - - 0 1\" is refused: the side not to move is in "
            "check"},
+      // A long first line is quoted printable and cut between characters.
+      {"", "x\x01" + accents + "\n1. e4 *",
+       "Tavrenchi Chess: Cannot read \"x\\x01" + accents.substr(0, 2 * (chess::kQuotedLength - 2)) +
+           "\u2026\" as a game or position: "},
       {"", "   ", "Tavrenchi Chess: The clipboard holds no text to read as a game or position."},
       {"", games, "Tavrenchi Chess: The clipboard holds more than the 8 MB of text one game may take."},
   };

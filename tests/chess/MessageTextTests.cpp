@@ -52,6 +52,12 @@ TEST(MessageText, QuotedTextIsCutAfterItsCharacters) {
       {a64 + "b", TUnprintable::Escaped, a64 + "…"},
       {e64, TUnprintable::Escaped, e64},
       {e64 + "\u00e9", TUnprintable::Escaped, e64 + "…"},
+      // At the cut: a four-byte character whole, a broken or truncated
+      // sequence byte by byte.
+      {a64.substr(1) + "\U0001F600" + "b", TUnprintable::Escaped, a64.substr(1) + "\U0001F600…"},
+      {a64.substr(1) + "\xC3" + "b", TUnprintable::Escaped, a64.substr(1) + "\\xC3…"},
+      {a64.substr(2) + "\xE2\x80", TUnprintable::Escaped, a64.substr(2) + "\\xE2\\x80"},
+      {a64.substr(1) + "\xE2\x80", TUnprintable::Escaped, a64.substr(1) + "\\xE2…"},
       {std::string(900 * 1024, 'n'), TUnprintable::Dropped, std::string(chess::kQuotedLength, 'n') + "…"},
       {"\x01" + a64 + "\x01", TUnprintable::Escaped, "\\x01" + a64.substr(1) + "…"},
       {"\x01" + a64 + "\x01" + rlo, TUnprintable::Dropped, a64},

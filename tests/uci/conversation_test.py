@@ -299,6 +299,13 @@ class Conversation(unittest.TestCase):
         self.assertEqual(lines[0].split()[:3], ["info", "nodes", "1"])
         self.assertFalse([line for line in lines if line.startswith("info depth")])
         self.assertIn(lines[-1].split()[1], legal_moves(KIWIPETE))
+        # A beginner rung's nodes are its own search's, whatever searches came before.
+        self.engine.send("setoption name UCI_LimitStrength value true", "setoption name UCI_Elo value 264")
+        for go, nodes in [("go", None), ("go nodes 1", 1), ("go nodes 1", 1)]:
+            self.engine.send(f"position fen {KIWIPETE}", go)
+            lines = self.engine.until("bestmove")
+            if nodes:
+                self.assertEqual(lines[0].split()[:3], ["info", "nodes", str(nodes)])
 
     def test_refused_positions_are_reported_and_leave_no_position_to_search(self):
         no_position = "info string error: no position to search: the last position command was refused"

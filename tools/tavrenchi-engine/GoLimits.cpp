@@ -1,6 +1,6 @@
 #include "tools/tavrenchi-engine/GoLimits.h"
 
-#include "tools/tavrenchi-engine/Words.h"
+#include "uci/Words.h"
 
 #include <algorithm>
 #include <charconv>

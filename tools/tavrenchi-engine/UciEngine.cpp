@@ -4,22 +4,15 @@
 #include "chess/MessageText.h"
 #include "chess/Move.h"
 #include "chess/SpecialMoves.h"
-#include "tools/tavrenchi-engine/Words.h"
+#include "uci/Words.h"
 
 #include "Product.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 namespace uci {
 
 namespace {
-
-bool SameName(std::string_view a, std::string_view b) {
-  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-  return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // The position a "position" command describes, played through the rules from
 // its start; refused with the reason when a part is refused. The GUI decides
@@ -55,12 +48,14 @@ chess::TResult<chess::TGame> ReadPosition(std::string_view words) {
 
 }  // namespace
 
-const TUciEngine::TOption TUciEngine::Options[4] = {
-    {"Level", false, engine::DefaultLevel, engine::MinLevel, engine::MaxLevel, &TUciEngine::FLevel,
+const TUciEngine::TSetting TUciEngine::Settings[4] = {
+    {{"Level", "spin", std::to_string(engine::DefaultLevel), engine::MinLevel, engine::MaxLevel},
+     &TUciEngine::FLevel,
      &TUciEngine::FLevelSet},
-    {"Depth", false, 0, 0, MaxDepthOption, &TUciEngine::FDepth, nullptr},
-    {"UCI_LimitStrength", true, 0, 0, 1, &TUciEngine::FLimitStrength, nullptr},
-    {"UCI_Elo", false, engine::LadderMaxElo, engine::LadderMinElo, engine::LadderMaxElo, &TUciEngine::FElo,
+    {{"Depth", "spin", "0", 0, MaxDepthOption}, &TUciEngine::FDepth, nullptr},
+    {{"UCI_LimitStrength", "check", "false"}, &TUciEngine::FLimitStrength, nullptr},
+    {{"UCI_Elo", "spin", std::to_string(engine::LadderMaxElo), engine::LadderMinElo, engine::LadderMaxElo},
+     &TUciEngine::FElo,
      nullptr},
 };
 
@@ -99,55 +94,26 @@ bool TUciEngine::Handle(std::string_view line) {
 void TUciEngine::Identify() {
   FOut.Line(std::string("id name Tavrenchi Chess ") + kVersion);
   FOut.Line("id author the Tavrenchi Chess developers");
-  for (const TOption& option : Options) FOut.Line(Declaration(option));
+  for (const TSetting& setting : Settings) FOut.Line(OptionLine(setting.Option));
   FOut.Line("uciok");
 }
 
-std::string TUciEngine::Declaration(const TOption& option) {
-  const std::string start = "option name " + std::string(option.Name);
-  if (option.Check) return start + " type check default " + (option.Default ? "true" : "false");
-  return start + " type spin default " + std::to_string(option.Default) + " min " +
-         std::to_string(option.Min) + " max " + std::to_string(option.Max);
-}
-
-// nullopt when the value is not one the option takes.
-std::optional<int> TUciEngine::ReadValue(const TOption& option, const std::string& value) {
-  if (option.Check) {
-    if (SameName(value, "true")) return 1;
-    if (SameName(value, "false")) return 0;
-    return std::nullopt;
-  }
-  int number = 0;
-  const auto [end, failure] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (value.empty() || failure != std::errc() || end != value.data() + value.size() || number < option.Min ||
-      number > option.Max)
-    return std::nullopt;
-  return number;
-}
-
-// "name NAME value VALUE"; the name may hold blanks and is matched without case.
+// "name NAME value VALUE"; the name is matched without case.
 void TUciEngine::SetOption(std::string_view words) {
-  TWords reader(words);
-  if (reader.Next() != "name") return Error("setoption needs a name");
-  std::string name, value;
-  for (std::string* part = &name; const auto word = reader.Next();) {
-    if (part == &name && word == "value") {
-      part = &value;
-      continue;
-    }
-    if (!part->empty()) *part += ' ';
-    *part += *word;
-  }
-  const auto option = std::ranges::find_if(Options, [&](const TOption& o) { return SameName(o.Name, name); });
-  if (option == std::end(Options)) return Error("no option " + chess::Quoted(name));
-  const std::optional<int> number = ReadValue(*option, value);
+  const std::optional<TSetOption> asked = ReadSetOption(words);
+  if (!asked) return Error("setoption needs a name");
+  const auto setting = std::ranges::find_if(
+      Settings, [&](const TSetting& s) { return SameWithoutCase(s.Option.Name, asked->Name); });
+  if (setting == std::end(Settings)) return Error("no option " + chess::Quoted(asked->Name));
+  const TOption& option = setting->Option;
+  const std::optional<int> number = ReadValue(option, asked->Value);
   if (!number)
-    return Error(std::string(option->Name) + " takes " +
-                 (option->Check ? std::string("true or false")
-                                : std::to_string(option->Min) + " to " + std::to_string(option->Max)) +
-                 ", not " + chess::Quoted(value));
-  this->*option->Value = *number;
-  if (option->Set) this->*option->Set = true;
+    return Error(option.Name + " takes " +
+                 (option.Type == "check" ? std::string("true or false")
+                                         : std::to_string(option.Min) + " to " + std::to_string(option.Max)) +
+                 ", not " + chess::Quoted(asked->Value));
+  this->*setting->Value = *number;
+  if (setting->Set) this->*setting->Set = true;
 }
 
 // A refused position leaves none: no move is ever given for a position the

@@ -7,6 +7,7 @@
 #include "engine/Levels.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciSearch.h"
+#include "uci/Options.h"
 
 #include <optional>
 #include <string>
@@ -40,18 +41,14 @@ class TUciEngine {
   std::vector<chess::TMove> LegalSearchMoves(const std::vector<chess::TMove>& moves);
   void Error(const std::string& text) { FOut.Error(text); }
 
-  // The options offered, all of them honoured; a check option is a spin
-  // from 0 to 1 that reads and writes "false" and "true".
-  struct TOption {
-    const char* Name;
-    bool Check;
-    int Default, Min, Max;
+  // The options offered, all of them honoured; a check option's value is 0
+  // or 1.
+  struct TSetting {
+    TOption Option;
     int TUciEngine::*Value;
     bool TUciEngine::*Set;  // told that the GUI set it, or null
   };
-  static const TOption Options[4];
-  static std::string Declaration(const TOption& option);
-  static std::optional<int> ReadValue(const TOption& option, const std::string& value);
+  static const TSetting Settings[4];
   int SearchDepth(const TGoLimits& limits) const;
 
   TOutput& FOut;

@@ -35,174 +35,159 @@ std::string ScoreText(int score) {
 }  // namespace
 
 void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, int depth) {
-  TJob job = Job(game, limits);
-  job.Depth = depth;
-  Launch(std::move(job));
+  Launch(game, limits, depth, nullptr);
 }
 
 void TUciSearch::Start(const chess::TGame& game, const TGoLimits& limits, const engine::TBeginnerRung& rung) {
-  TJob job = Job(game, limits);
-  job.Beginner = &rung;
-  Launch(std::move(job));
+  Launch(game, limits, 1, &rung);
 }
 
 // The reason comes at once, before the answer to any later command.
 void TUciSearch::Refuse(const TGoLimits& limits, const std::string& reason) {
   Stop();
   FOut.Error(reason);
-  TJob job;
-  job.Started = Clock::now();
-  job.Limits = limits;
-  job.Refused = true;
-  Launch(std::move(job));
+  TGo go;
+  go.Started = Clock::now();
+  go.Limits = limits;
+  go.Refused = true;
+  Begin(std::move(go));
+  AnswerWithoutSearch();
 }
 
 void TUciSearch::PonderHit() {
-  {
-    std::lock_guard lock(FMutex);
-    if (!FPondering) return;
-    FPondering = false;
-    FTimeStarted = Clock::now();
-  }
-  FChanged.notify_all();
+  std::lock_guard lock(FMutex);
+  if (!FPondering) return;
+  FPondering = false;
+  FTimeStarted = Clock::now();
+  if (FGo.Budget && !FResult) FJob.SetDeadline(FTimeStarted + *FGo.Budget);
+  AnswerWhenDue();
 }
 
-// With searchmoves, the first of them stands in for the first legal move.
-TUciSearch::TJob TUciSearch::Job(const chess::TGame& game, const TGoLimits& limits) {
-  TJob job;
-  job.Started = Clock::now();
-  job.Position = EnginePosition(game);
-  job.Limits = limits;
-  if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
-  job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
-  for (const chess::TMove& move : limits.SearchMoves) job.RootMoves.push_back(EngineMove(move));
-  job.FirstLegalMove =
-      limits.SearchMoves.empty() ? FirstLegalMove(game) : chess::LongName(limits.SearchMoves.front());
-  return job;
-}
-
-void TUciSearch::Launch(TJob job) {
-  Stop();
-  FStopRequested = false;
-  FPondering = job.Limits.Ponder;
-  FTimeStarted = job.Started;
-  FSearchDone = false;
-  FCompletedDepth = 0;
-  FBestMove.clear();
-  FIterationStarted = job.Started;
-  FLastIteration = FIterationBefore = {};
-  FThread = std::thread([this, job = std::move(job)] { Run(job); });
-}
-
+// Its stop cancels a search still running, and a search that has ended gives
+// its move at once.
 void TUciSearch::Stop() {
-  if (!FThread.joinable()) return;
   {
     std::lock_guard lock(FMutex);
     FStopRequested = true;
+    AnswerWhenDue();
   }
-  FChanged.notify_all();
-  FThread.join();
+  FJob.Cancel();
+  FJob.Wait();
 }
 
-// The search thread: runs the engine on a worker, ends it when its time is up
-// or the GUI says stop, and writes the move.
-void TUciSearch::Run(const TJob& job) {
-  engine::TSearcher& searcher = *FSearcher;
-  searcher.ClearCancel();
-  // A beginner's nodes count on from the last search's.
-  const std::uint64_t firstNode = job.Beginner ? searcher.Nodes() : 0;
-  searcher.SetNodeLimit(job.Limits.Nodes ? firstNode + *job.Limits.Nodes : UINT64_MAX);
-  searcher.SetIterationCallback([this, &job](int depth, int score) { Iteration(job, depth, score); });
-  searcher.SetRootMoves(job.RootMoves);
-  bool lineFound = false;
-  std::thread worker;
-  if (job.HasMove()) {
-    worker = std::thread([this, &job, &lineFound] {
-      const bool found = job.Beginner ? PlayBeginner(job) : FSearcher->Think(job.Position, job.Depth);
-      {
-        std::lock_guard lock(FMutex);
-        lineFound = found;
-        FSearchDone = true;
-      }
-      FChanged.notify_all();
-    });
-  } else {
-    if (!job.Refused) FOut.Line(std::string("info depth 0 score ") + (job.InCheck ? "mate 0" : "cp 0"));
-    std::lock_guard lock(FMutex);
-    FSearchDone = true;
-  }
-
-  std::unique_lock lock(FMutex);
-  // A pondering search gives its move only after ponderhit or stop, an
-  // infinite one only when told to stop.
-  FChanged.wait(lock, [this] { return !FPondering || FStopRequested; });
-  WaitForSearch(job, lock);
-  if (job.Limits.Infinite) FChanged.wait(lock, [this] { return FStopRequested; });
-  const std::string move = ChosenMove(job, lineFound);
-  lock.unlock();
-  if (worker.joinable()) worker.join();
-  FOut.Line("bestmove " + move);
+// With searchmoves, the first of them stands in for the first legal move.
+TUciSearch::TGo TUciSearch::Go(const chess::TGame& game, const TGoLimits& limits) {
+  TGo go;
+  go.Started = Clock::now();
+  go.Limits = limits;
+  if (!limits.Infinite) go.Budget = TimeBudget(limits, game.WhiteToMove());
+  go.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
+  go.FirstLegalMove =
+      limits.SearchMoves.empty() ? FirstLegalMove(game) : chess::LongName(limits.SearchMoves.front());
+  return go;
 }
 
-// The beginner rung's move, reported as a completed iteration of its depth.
-bool TUciSearch::PlayBeginner(const TJob& job) {
-  const std::uint64_t firstNode = FSearcher->Nodes();
-  const std::optional<engine::TEngineMove> move =
-      engine::BeginnerMove(*FSearcher, job.Position, *job.Beginner, FRandom);
-  if (!move) return false;
-  const std::string name = chess::LongName(ChessMove(*move));
-  const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
-  FOut.Line("info depth " + std::to_string(job.Beginner->Depth) + " nodes " +
-            std::to_string(FSearcher->Nodes() - firstNode) + " time " + std::to_string(elapsed) + " pv " +
-            name);
-  std::lock_guard lock(FMutex);
-  FBestMove = name;
-  FCompletedDepth = job.Beginner->Depth;
-  return true;
-}
-
-// Time that runs out and a stop from the GUI end the search at once, depth 1
-// included.
-void TUciSearch::WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock) {
-  const auto ended = [this] { return FSearchDone || FStopRequested; };
-  if (job.Budget && !FChanged.wait_until(lock, FTimeStarted + *job.Budget, ended)) FSearcher->Cancel();
-  FChanged.wait(lock, ended);
-  if (!FSearchDone) FSearcher->Cancel();  // the GUI said stop
-  FChanged.wait(lock, [this] { return FSearchDone; });
-}
-
-// The move of the last completed iteration. Before depth 1 is complete: the
-// best root move whose depth-1 score is complete, else the first legal move.
-std::string TUciSearch::ChosenMove(const TJob& job, bool lineFound) {
-  if (!job.HasMove()) return "0000";
-  if (FCompletedDepth > 0) return FBestMove;
-  const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
-  FOut.Line("info nodes " + std::to_string(FSearcher->Nodes()) + " time " + std::to_string(elapsed));
-  return lineFound ? chess::LongName(ChessMove(FSearcher->BestMove())) : job.FirstLegalMove;
-}
-
-// The worker, after every completed iteration: reports it, keeps its move, and
-// ends the search when the next iteration would not finish in time; while it
+// Time that runs out ends the search at once, depth 1 included; while it
 // ponders, its time has not started.
-void TUciSearch::Iteration(const TJob& job, int depth, int score) {
-  FOut.Line(InfoLine(job, depth, score));
+void TUciSearch::Launch(const chess::TGame& game, const TGoLimits& limits, int depth,
+                        const engine::TBeginnerRung* rung) {
+  TGo go = Go(game, limits);
+  go.Beginner = rung;
+  engine::TSearchJob::TRequest request{
+      .Position = EnginePosition(game), .Depth = depth, .Beginner = rung, .Nodes = limits.Nodes};
+  for (const chess::TMove& move : limits.SearchMoves) request.RootMoves.push_back(EngineMove(move));
+  if (go.Budget && !limits.Ponder) request.Deadline = go.Started + *go.Budget;
+  Begin(std::move(go));
+  if (!FGo.HasMove()) return AnswerWithoutSearch();
+  FJob.Start(
+      std::move(request),
+      [this](const engine::TSearcher& searcher, int depth, int score) { Iteration(searcher, depth, score); },
+      [this](const engine::TSearchJob::TResult& result) { Finished(result); });
+}
+
+// Stops the last search, its move written, and makes this go the one to answer.
+void TUciSearch::Begin(TGo go) {
+  Stop();
+  FGo = std::move(go);
+  std::lock_guard lock(FMutex);
+  FAnswerDue = true;
+  FStopRequested = false;
+  FPondering = FGo.Limits.Ponder;
+  FTimeStarted = FGo.Started;
+  FResult.reset();
+  FCompletedDepth = 0;
+  FBestMove.clear();
+  FIterationStarted = FGo.Started;
+  FLastIteration = FIterationBefore = {};
+}
+
+// A position without a move is scored at depth 0, unless it was refused.
+void TUciSearch::AnswerWithoutSearch() {
+  if (!FGo.Refused) FOut.Line(std::string("info depth 0 score ") + (FGo.InCheck ? "mate 0" : "cp 0"));
+  std::lock_guard lock(FMutex);
+  FResult.emplace();
+  AnswerWhenDue();
+}
+
+// The job's thread, after every completed iteration: reports it, keeps its
+// move, and ends the search when the next iteration would not finish in time;
+// while it ponders, its time has not started.
+void TUciSearch::Iteration(const engine::TSearcher& searcher, int depth, int score) {
+  FOut.Line(InfoLine(searcher, depth, score));
   const Clock::time_point now = Clock::now();
   std::lock_guard lock(FMutex);
-  FBestMove = chess::LongName(ChessMove(FSearcher->BestMove()));
+  FBestMove = chess::LongName(ChessMove(searcher.BestMove()));
   FCompletedDepth = depth;
   FIterationBefore = FLastIteration;
   FLastIteration = now - FIterationStarted;
   FIterationStarted = now;
   const auto micro = [](Clock::duration d) { return std::chrono::duration_cast<Microseconds>(d); };
-  if (job.Budget && !FPondering &&
+  if (FGo.Budget && !FPondering &&
       !NextIterationFits(micro(now - FTimeStarted), micro(FLastIteration), micro(FIterationBefore),
-                         *job.Budget))
-    FSearcher->Cancel();
+                         *FGo.Budget))
+    FJob.Cancel();
 }
 
-std::string TUciSearch::InfoLine(const TJob& job, int depth, int score) const {
-  const engine::TSearcher& searcher = *FSearcher;
-  const auto elapsed = std::chrono::duration_cast<Microseconds>(Clock::now() - job.Started).count();
+// The job's thread, once the search has ended: the beginner rung's move is
+// reported as a completed iteration of its depth.
+void TUciSearch::Finished(const engine::TSearchJob::TResult& result) {
+  const bool beginnerMove = FGo.Beginner && result.Move;
+  const std::string name = beginnerMove ? chess::LongName(ChessMove(*result.Move)) : std::string();
+  if (beginnerMove) {
+    const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - FGo.Started).count();
+    FOut.Line("info depth " + std::to_string(FGo.Beginner->Depth) + " nodes " + std::to_string(result.Nodes) +
+              " time " + std::to_string(elapsed) + " pv " + name);
+  }
+  std::lock_guard lock(FMutex);
+  if (beginnerMove) {
+    FBestMove = name;
+    FCompletedDepth = FGo.Beginner->Depth;
+  }
+  FResult = result;
+  AnswerWhenDue();
+}
+
+// Once the search has ended; a pondering search gives its move only after
+// ponderhit or stop, an infinite one only after stop.
+void TUciSearch::AnswerWhenDue() {
+  if (!FAnswerDue || !FResult) return;
+  if ((FPondering || FGo.Limits.Infinite) && !FStopRequested) return;
+  FAnswerDue = false;
+  FOut.Line("bestmove " + ChosenMove());
+}
+
+// The move of the last completed iteration. Before depth 1 is complete: the
+// best root move whose depth-1 score is complete, else the first legal move.
+std::string TUciSearch::ChosenMove() {
+  if (!FGo.HasMove()) return "0000";
+  if (FCompletedDepth > 0) return FBestMove;
+  const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - FGo.Started).count();
+  FOut.Line("info nodes " + std::to_string(FResult->Nodes) + " time " + std::to_string(elapsed));
+  return FResult->Move ? chess::LongName(ChessMove(*FResult->Move)) : FGo.FirstLegalMove;
+}
+
+std::string TUciSearch::InfoLine(const engine::TSearcher& searcher, int depth, int score) const {
+  const auto elapsed = std::chrono::duration_cast<Microseconds>(Clock::now() - FGo.Started).count();
   const std::uint64_t nodes = searcher.Nodes();
   const std::uint64_t nps = elapsed > 0 ? nodes * 1000000 / std::uint64_t(elapsed) : 0;
   std::string line = "info depth " + std::to_string(depth) + " score " + ScoreText(score) + " nodes " +

@@ -1,22 +1,20 @@
 #pragma once
 
-// The engine's searches for the GUI: one at a time, each on a thread of its
-// own, reporting every completed iteration and then the move.
+// The engine's searches for the GUI, one at a time on the search job's
+// thread: every completed iteration reported, then the move, held back while
+// the search ponders or runs without end until the GUI says so.
 
 #include "chess/Game.h"
 #include "engine/Beginner.h"
-#include "engine/Searcher.h"
+#include "engine/SearchJob.h"
 #include "tools/tavrenchi-engine/GoLimits.h"
 #include "tools/tavrenchi-engine/Output.h"
 
 #include <chrono>
-#include <condition_variable>
-#include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace uci {
 
@@ -46,47 +44,47 @@ class TUciSearch {
  private:
   using Clock = std::chrono::steady_clock;
 
-  // What the search thread needs to know of its search.
-  struct TJob {
-    engine::TBoardPosition Position;
-    int Depth = 1;
+  // What the answer to a go needs to know of it.
+  struct TGo {
     const engine::TBeginnerRung* Beginner = nullptr;  // plays in place of the search
     TGoLimits Limits;
     std::optional<Milliseconds> Budget;
     Clock::time_point Started;
     bool InCheck = false;
-    std::vector<engine::TEngineMove> RootMoves;  // those of searchmoves; all when empty
     // Played when the search ends before any root move has a score; empty
     // when the position has no move.
     std::string FirstLegalMove;
     bool Refused = false;  // nothing to search, and the reason told
     bool HasMove() const { return !FirstLegalMove.empty(); }
   };
-  static TJob Job(const chess::TGame& game, const TGoLimits& limits);
-  void Launch(TJob job);
-  void Run(const TJob& job);
-  bool PlayBeginner(const TJob& job);
-  void Iteration(const TJob& job, int depth, int score);
-  void WaitForSearch(const TJob& job, std::unique_lock<std::mutex>& lock);
-  std::string ChosenMove(const TJob& job, bool lineFound);
-  std::string InfoLine(const TJob& job, int depth, int score) const;
+  static TGo Go(const chess::TGame& game, const TGoLimits& limits);
+  void Launch(const chess::TGame& game, const TGoLimits& limits, int depth,
+              const engine::TBeginnerRung* rung);
+  void Begin(TGo go);
+  void AnswerWithoutSearch();
+  void Iteration(const engine::TSearcher& searcher, int depth, int score);
+  void Finished(const engine::TSearchJob::TResult& result);
+  void AnswerWhenDue();
+  std::string ChosenMove();
+  std::string InfoLine(const engine::TSearcher& searcher, int depth, int score) const;
 
   TOutput& FOut;
-  const std::unique_ptr<engine::TSearcher> FSearcher = std::make_unique<engine::TSearcher>();
-  std::thread FThread;
-  engine::TBeginnerRandom FRandom{std::random_device{}()};
+  TGo FGo;  // set before the job starts, read by its thread
 
-  // Shared by the search thread, its worker and the command thread.
+  // Shared by the job's thread and the command thread.
   std::mutex FMutex;
-  std::condition_variable FChanged;
+  bool FAnswerDue = false;  // the go's bestmove is still to be written
   bool FStopRequested = false;
   bool FPondering = false;
-  Clock::time_point FTimeStarted;  // the start of the time limits: the go, or ponderhit
-  bool FSearchDone = false;
+  Clock::time_point FTimeStarted;                      // the start of the time limits: the go, or ponderhit
+  std::optional<engine::TSearchJob::TResult> FResult;  // once the search has ended
   int FCompletedDepth = 0;
   std::string FBestMove;
   Clock::time_point FIterationStarted;
   Clock::duration FLastIteration{}, FIterationBefore{};
+
+  // Last, so that its thread ends before the members it reports to.
+  engine::TSearchJob FJob{std::random_device{}()};
 };
 
 }  // namespace uci

@@ -1,6 +1,7 @@
 #pragma once
 
-// The words of a command line: tokens between any amount of white space.
+// The words of a UCI line, as both sides of the protocol read them: tokens
+// between any amount of white space, and names that match without case.
 
 #include <optional>
 #include <string_view>
@@ -21,15 +22,19 @@ class TWords {
     FText.remove_prefix(word ? word->data() + word->size() - FText.data() : FText.size());
     return word;
   }
-  // What follows the words taken so far, without its leading blanks.
+  // What follows the words taken so far, without the blanks around it.
   std::string_view Rest() const {
     const std::size_t start = FText.find_first_not_of(Blanks);
-    return start == std::string_view::npos ? std::string_view() : FText.substr(start);
+    if (start == std::string_view::npos) return {};
+    return FText.substr(start, FText.find_last_not_of(Blanks) + 1 - start);
   }
 
  private:
   static constexpr std::string_view Blanks = " \t\r\n\v\f";
   std::string_view FText;
 };
+
+// Whether the two are the same but for the case of their ASCII letters.
+bool SameWithoutCase(std::string_view a, std::string_view b);
 
 }  // namespace uci
