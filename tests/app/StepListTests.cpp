@@ -34,16 +34,10 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 struct StepLists : testing::Test {
   GameWindow game;
   QTemporaryDir dir;
-  std::vector<std::string> chosen;  // the next names the dialogs answer with
 
   StepLists() {
     game.SettleAfterStart();
-    TFileDialog::ExecuteHook = [this](TFileDialogKind, std::string& fileName) {
-      if (chosen.empty()) return false;
-      fileName = chosen.front();
-      chosen.erase(chosen.begin());
-      return true;
-    };
+    game.AnswerFileDialogs();
   }
 
   std::string Path(const std::string& name) const {
@@ -51,11 +45,11 @@ struct StepLists : testing::Test {
   }
 
   void Save(const std::string& name) {
-    chosen = {Path(name)};
+    game.fileName = Path(name);
     game.window.FSaveStepsAction->trigger();
   }
   void Load(const std::string& name) {
-    chosen = {Path(name)};
+    game.fileName = Path(name);
     game.window.FLoadStepsAction->trigger();
   }
 };

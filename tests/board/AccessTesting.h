@@ -36,16 +36,9 @@ struct AccessView : BoardWindow {
     TApplication::TickCountHook = [this] { return static_cast<std::uint32_t>(++tickReads); };
   }
 
-  QPoint Centre(Square s) const {
-    const TPoint origin = board->SquareOrigin(s);
-    const int half = board->SizeOfSquare() / 2;
-    return {origin.X + half, origin.Y + half};
-  }
+  QPoint Centre(Square s) const { return SquareCentre(*board, s); }
 
-  void ClickOn(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    SendMouse(board, QEvent::MouseButtonPress, at, button, button);
-    SendMouse(board, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-  }
+  void ClickOn(QPoint at, Qt::MouseButton button = Qt::LeftButton) { Click(board, at, button); }
   void ClickOn(Square s) { ClickOn(Centre(s)); }
 
   // The board with the keyboard focus of an active window, as Tab gives it
@@ -56,7 +49,7 @@ struct AccessView : BoardWindow {
     return RunUntil([this] { return board->hasFocus(); });
   }
 
-  void Drag(Square from, Square to) { DragOn(board, Centre(from), Centre(to)); }
+  void Drag(Square from, Square to) { DragPiece(*board, from, to); }
 
   void Key(Qt::Key key) { QTest::keyClick(board, key); }
   void Type(const char* text) { QTest::keyClicks(board, text); }
