@@ -1,53 +1,24 @@
 // tavrenchi-tool legal and play, run as the user runs them.
 
+#include "support/Process.h"
+
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct ToolRun {
-  int ExitCode = -1;  // -1: the tool did not exit by itself (a signal, or it hung)
-  std::string Out;
-  std::string Err;
-};
-
-// The tool's output comes through pipes of its own, so that runs in parallel
-// never share a file.
-ToolRun RunTool(const std::vector<std::string>& args,
-                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-  QStringList arguments;
-  for (const std::string& arg : args) arguments << QString::fromStdString(arg);
-  QProcess tool;
-  tool.setProcessEnvironment(environment);
-  tool.start(TAVRENCHI_TOOL, arguments);
-  const bool finished = tool.waitForFinished(120000);
-  if (!finished) {
-    tool.kill();
-    tool.waitForFinished();
-  }
-  ToolRun run;
-  run.Out = tool.readAllStandardOutput().toStdString();
-  run.Err = tool.readAllStandardError().toStdString();
-  if (finished && tool.exitStatus() == QProcess::NormalExit) run.ExitCode = tool.exitCode();
-  return run;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
+// The tool as the user runs it; `environment` holds NAME=value entries set for it.
+ProcessRun RunTool(std::vector<std::string> args, const std::vector<std::string>& environment = {}) {
+  args.insert(args.begin(), TAVRENCHI_TOOL);
+  return RunProcess(args, {}, environment);
 }
 
 const std::string kStart = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 TEST(ToolLegal, ListsEveryMoveSorted) {
-  const ToolRun run = RunTool({"legal", kStart});
+  const ProcessRun run = RunTool({"legal", kStart});
   EXPECT_EQ(run.ExitCode, 0);
   const std::vector<std::string> expected = {"a2a3", "a2a4", "b1a3", "b1c3", "b2b3", "b2b4", "c2c3",
                                              "c2c4", "d2d3", "d2d4", "e2e3", "e2e4", "f2f3", "f2f4",
@@ -56,13 +27,13 @@ TEST(ToolLegal, ListsEveryMoveSorted) {
 }
 
 TEST(ToolLegal, ListsAPromotionOnce) {
-  const ToolRun run = RunTool({"legal", "8/1P2k3/8/8/8/8/8/K7 w - - 0 1"});
+  const ProcessRun run = RunTool({"legal", "8/1P2k3/8/8/8/8/8/K7 w - - 0 1"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"a1a2", "a1b1", "a1b2", "b7b8"}));
 }
 
 TEST(ToolPlay, PrintsEachEventAndTheFinalFen) {
-  const ToolRun run =
+  const ProcessRun run =
       RunTool({"play", "4k3/1P6/8/3pP3/8/8/8/4K2R w K d6 0 1", "e5d6", "e8d7", "b7b8n", "d7d6", "e1g1"});
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   const std::vector<std::string> expected = {
@@ -87,7 +58,7 @@ TEST(ToolPlay, PrintsEachEventAndTheFinalFen) {
 }
 
 TEST(ToolPlay, AnnouncesMateAndDraws) {
-  ToolRun run = RunTool({"play", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1f7"});
+  ProcessRun run = RunTool({"play", "7k/8/6K1/8/8/8/8/5Q2 w - - 0 1", "f1f7"});
   EXPECT_EQ(Lines(run.Out), (std::vector<std::string>{"LegalMove f1f7", "StaleMate f1f7", "Draw", "Paint",
                                                       "7k/5Q2/6K1/8/8/8/8/8 b - - 1 1"}));
   run = RunTool({"play", "6k1/8/6K1/8/8/8/8/R7 w - - 0 1", "a1a8"});
@@ -106,7 +77,7 @@ TEST(ToolPlay, APromotionWithoutALetterGivesAQueen) {
       {{"play", "8/1P2k3/8/8/8/8/6p1/K7 w - - 0 1", "b7b8r", "g2g1"}, "1R6/4k3/8/8/8/8/8/K5q1 w - - 0 2"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = RunTool(c.args);
+    const ProcessRun run = RunTool(c.args);
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_FALSE(lines.empty()) << testing::PrintToString(c.args);
@@ -138,7 +109,7 @@ TEST(ToolErrors, EveryErrorIsOneLineNamingWhatIsWrong) {
       {{"le\x7Fgal\t"}, "unknown command 'le\\x7Fgal\\x09' (try --help)"},
   };
   for (const auto& c : cases) {
-    const ToolRun run = RunTool(c.args);
+    const ProcessRun run = RunTool(c.args);
     const std::string shown = testing::PrintToString(c.args);
     EXPECT_EQ(run.ExitCode, 2) << shown;
     EXPECT_EQ(run.Err, "tavrenchi-tool: " + c.error + "\n") << shown;
@@ -147,7 +118,7 @@ TEST(ToolErrors, EveryErrorIsOneLineNamingWhatIsWrong) {
 }
 
 TEST(ToolErrors, HelpPrintsTheUsageOfEveryCommand) {
-  const ToolRun run = RunTool({"--help"});
+  const ProcessRun run = RunTool({"--help"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Err, "");
   for (const char* usage : {"legal FEN", "play FEN MOVE...", "perft DEPTH FEN", "search DEPTH FEN", "bench"})
@@ -156,9 +127,7 @@ TEST(ToolErrors, HelpPrintsTheUsageOfEveryCommand) {
 
 // The tool never shows its board, so no platform named by the environment can stop it.
 TEST(ToolErrors, ThePlatformTheEnvironmentNamesIsNotUsed) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "nonesuch");
-  const ToolRun run = RunTool({"legal", kStart}, environment);
+  const ProcessRun run = RunTool({"legal", kStart}, {"QT_QPA_PLATFORM=nonesuch"});
   EXPECT_EQ(run.ExitCode, 0) << run.Err;
   EXPECT_EQ(Lines(run.Out).size(), 20u);
 }
@@ -181,7 +150,7 @@ TEST(ToolErrors, BadInputIsOneLineAndExitCode2) {
       {"play", kStart, std::string("e2\xC3\xA9")},
   };
   for (const std::vector<std::string>& args : cases) {
-    const ToolRun run = RunTool(args);
+    const ProcessRun run = RunTool(args);
     std::string shown;
     for (const std::string& arg : args) shown += " " + arg;
     EXPECT_EQ(run.ExitCode, 2) << shown;

@@ -3,7 +3,8 @@
 #include "chess/ChessTesting.h"
 #include "chess/MessageText.h"
 #include "chess/Pgn.h"
-#include "chess/Subprocess.h"
+#include "support/Process.h"
+#include "support/TempFile.h"
 
 #include <regex>
 
