@@ -75,14 +75,14 @@ struct AccessView : BoardWindow {
   }
 };
 
-// The sentences a board's status line shows, in order, sampled while the
+// The sentences a board's status line shows from now on, in order, sampled while the
 // event loop runs: each stays there long enough to be seen.
 struct AnnouncementLog {
   std::vector<std::string> Texts;
 
-  explicit AnnouncementLog(const TChessBrd& board) {
+  explicit AnnouncementLog(const TChessBrd& board) : FShown(board.Announcement()) {
     QObject::connect(&FPoll, &QTimer::timeout, [this, &board] {
-      if (Texts.empty() || Texts.back() != board.Announcement()) Texts.push_back(board.Announcement());
+      if (board.Announcement() != FShown) Texts.push_back(FShown = board.Announcement());
     });
     FPoll.start(1);
   }
@@ -93,5 +93,6 @@ struct AnnouncementLog {
   }
 
  private:
+  std::string FShown;
   QTimer FPoll;
 };
