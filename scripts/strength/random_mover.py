@@ -3,39 +3,37 @@
 weakest rung must beat it. Its legal moves come from Debian's stockfish (go perft 1).
 The option Seed fixes its choices; 0, the default, takes a new seed each run."""
 
+import pathlib
 import random
 import shutil
-import subprocess
 import sys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "support"))
+from uci_pipe import EnginePipe  # noqa: E402
+
 STOCKFISH = shutil.which("stockfish") or "/usr/games/stockfish"
+# Generous: the machine may be loaded, and stockfish loads its network on its first command.
+ANSWER_SECONDS = 60.0
 
 
 def legal_moves(stockfish, position):
-    stockfish.stdin.write(f"{position}\ngo perft 1\n")
-    stockfish.stdin.flush()
+    stockfish.send(position, "go perft 1")
     moves = []
-    for line in stockfish.stdout:
-        if line.startswith("Nodes searched"):
-            return moves
+    for line in stockfish.read_until(lambda line: line.startswith("Nodes searched"), ANSWER_SECONDS)[:-1]:
         move, separator, _ = line.partition(":")
         if separator and move.strip():
             moves.append(move.strip())
-    raise EOFError("stockfish ended")
+    return moves
 
 
 def wait_until_ready(stockfish):
     """Stockfish loads its network on its first command: ready only when it is."""
-    stockfish.stdin.write("isready\n")
-    stockfish.stdin.flush()
-    for line in stockfish.stdout:
-        if line.strip() == "readyok":
-            return
-    raise EOFError("stockfish ended")
+    stockfish.send("isready")
+    stockfish.read_until(lambda line: line.strip() == "readyok", ANSWER_SECONDS)
 
 
 def main():
-    stockfish = subprocess.Popen([STOCKFISH], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    stockfish = EnginePipe([STOCKFISH])
     chooser = random.Random()
     position = "position startpos"
     for line in sys.stdin:
@@ -55,8 +53,7 @@ def main():
         elif words[:1] == ["quit"]:
             break
         sys.stdout.flush()
-    stockfish.stdin.close()
-    stockfish.wait()
+    stockfish.close(ANSWER_SECONDS)
 
 
 if __name__ == "__main__":

@@ -3,24 +3,21 @@ that a hung engine cannot hold the caller; every process started here is
 ended by close() or, at the latest, by kill_all()."""
 
 import dataclasses
-import queue
-import subprocess
+import pathlib
+import sys
 import threading
 import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "support"))
+from uci_pipe import EngineError, EnginePipe, EngineTimeout  # noqa: E402
+
+__all__ = ["EngineError", "EngineTimeout", "Option", "Search", "UciEngine", "kill_all"]
 
 # Generous: the machine may be loaded, and a large engine loads its tables at start.
 HANDSHAKE_SECONDS = 30.0
 
 _running = set()
 _running_lock = threading.Lock()
-
-
-class EngineError(Exception):
-    """The engine exited, hung or broke the protocol."""
-
-
-class EngineTimeout(EngineError):
-    """The engine did not answer in time."""
 
 
 @dataclasses.dataclass
@@ -53,58 +50,19 @@ def _score(kind, value):
     return ("-M" if value.startswith("-") else "+M") + value.lstrip("-")
 
 
-class UciEngine:
+class UciEngine(EnginePipe):
     def __init__(self, command):
+        super().__init__(command)
         self.command = command
-        self.name = command[0]
         self.options = {}  # lower-case name -> Option
-        try:
-            self._process = subprocess.Popen(
-                command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1, errors="replace"
-            )
-        except OSError as error:
-            raise EngineError(f"{command[0]}: cannot start: {error.strerror}") from None
         with _running_lock:
-            _running.add(self._process)
-        self._lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        with self._process.stdout:
-            for line in self._process.stdout:
-                self._lines.put(line.rstrip("\r\n"))
-        self._lines.put(None)
+            _running.add(self.process)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exception):
         self.close()
-
-    def running(self):
-        return self._process.poll() is None
-
-    def send(self, command):
-        try:
-            self._process.stdin.write(command + "\n")
-            self._process.stdin.flush()
-        except OSError:
-            raise EngineError(f"{self.name} has exited") from None
-
-    def read_until(self, last, seconds):
-        """The lines up to and including the first one for which last(line) holds."""
-        deadline = time.monotonic() + seconds
-        lines = []
-        while True:
-            try:
-                line = self._lines.get(timeout=max(0.0, deadline - time.monotonic()))
-            except queue.Empty:
-                raise EngineTimeout(f"{self.name} gave no answer within {seconds:g} s") from None
-            if line is None:
-                raise EngineError(f"{self.name} has exited")
-            lines.append(line)
-            if last(line):
-                return lines
 
     def start(self):
         self.send("uci")
@@ -157,16 +115,6 @@ class UciEngine:
         return search
 
     def close(self):
-        if self._process.poll() is None:
-            try:
-                self.send("quit")
-                self._process.wait(timeout=2)
-            except (EngineError, subprocess.TimeoutExpired):
-                self._process.kill()
-        self._process.wait()
+        super().close(2, "quit")
         with _running_lock:
-            _running.discard(self._process)
-        try:
-            self._process.stdin.close()
-        except OSError:
-            pass  # the engine is gone: nothing was left to flush to it
+            _running.discard(self.process)

@@ -58,7 +58,7 @@ void PressKeys(const QKeySequence& keys) {
 TEST(Commands, EachIsOneActionForItsButtonItsKeysAndItsMenus) {
   FramedGame game;
   game.answerYes = false;  // the questions keep the game and the window
-  TFileDialog::ExecuteHook = [](TFileDialogKind, std::string&) { return false; };
+  game.AnswerFileDialogs();  // with no name: cancelled
   QGuiApplication::clipboard()->clear();
   game.frame->activateWindow();
   ASSERT_TRUE(RunUntil([&] { return game.Board().hasFocus(); }));
@@ -84,7 +84,6 @@ TEST(Commands, EachIsOneActionForItsButtonItsKeysAndItsMenus) {
     EXPECT_EQ(Holds(gameMenu, action), c.inGameMenu);
     EXPECT_EQ(Holds(listMenu, action), c.inListMenu);
   }
-  TFileDialog::ExecuteHook = nullptr;
   EXPECT_TRUE(game.frame->isVisible());
 }
 

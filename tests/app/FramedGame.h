@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,26 +27,15 @@ struct ThrowawaySettings {
 };
 
 // The frame shown, its message boxes answered by the test.
-struct FramedGame {
+struct FramedGame : AnsweredDialogs {
   ThrowawaySettings settings;
   std::unique_ptr<TMainFrame> frame;
-  std::vector<std::string> messages;
-  bool answerYes = true;
-  // Run while a box is open, as the user's keys meanwhile.
-  std::function<void()> whileBoxOpen;
 
   FramedGame() {
     QApplication::setQuitOnLastWindowClosed(false);
     Application.Title = "Tavrenchi Chess";
-    Application.MessageBoxHook = [this](const std::string& text, const std::string& caption, int flags) {
-      messages.push_back(caption + ": " + text);
-      if (whileBoxOpen) whileBoxOpen();
-      if ((flags & 0x0F) != mfYesNo) return int(idOk);
-      return int(answerYes ? idYes : idNo);
-    };
     Open();
   }
-  ~FramedGame() { Application.MessageBoxHook = nullptr; }
 
   // A new run of the program: a new frame reads the settings.
   void Open() {

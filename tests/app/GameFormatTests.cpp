@@ -37,15 +37,12 @@ const std::string kAfterGame = "r1bqkbnr/1ppp1ppp/p1n5/1B2p3/4P3/5N2/PPPP1PPP/RN
 struct GameFormats : testing::Test {
   GameWindow game;
   QTemporaryDir dir;
-  std::string chosen;  // the name the next file dialog answers with
+  std::string& chosen = game.fileName;  // the name the next file dialog answers with
 
   GameFormats() {
     game.SettleAfterStart();
     game.board.SetAnimateMoves(false);
-    TFileDialog::ExecuteHook = [this](TFileDialogKind, std::string& fileName) {
-      fileName = chosen;
-      return !chosen.empty();
-    };
+    game.AnswerFileDialogs();
   }
 
   std::string Path(const std::string& name) const {

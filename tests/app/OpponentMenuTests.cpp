@@ -88,12 +88,10 @@ struct OpponentGame : FramedGame {
   }
   // Picks the program in the menu's dialog; its check begins.
   void PickEngine(const QString& program) {
-    TFileDialog::ExecuteHook = [program](TFileDialogKind, std::string& name) {
-      name = program.toStdString();
-      return true;
-    };
+    AnswerFileDialogs();
+    fileName = program.toStdString();
     Menu().AddEngineAction()->trigger();
-    TFileDialog::ExecuteHook = nullptr;
+    fileName.clear();
   }
   // Adds the program through the menu's dialog: its check done, its child
   // gone.

@@ -35,16 +35,10 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
 struct StepLists : testing::Test {
   GameWindow game;
   QTemporaryDir dir;
-  std::vector<std::string> chosen;  // the next names the dialogs answer with
 
   StepLists() {
     game.SettleAfterStart();
-    TFileDialog::ExecuteHook = [this](TFileDialogKind, std::string& fileName) {
-      if (chosen.empty()) return false;
-      fileName = chosen.front();
-      chosen.erase(chosen.begin());
-      return true;
-    };
+    game.AnswerFileDialogs();
   }
 
   std::string Path(const std::string& name) const {
@@ -52,11 +46,11 @@ struct StepLists : testing::Test {
   }
 
   void Save(const std::string& name) {
-    chosen = {Path(name)};
+    game.fileName = Path(name);
     Named<QAction>(game.window, "saveSteps")->trigger();
   }
   void Load(const std::string& name) {
-    chosen = {Path(name)};
+    game.fileName = Path(name);
     Named<QAction>(game.window, "loadSteps")->trigger();
   }
 };

@@ -12,32 +12,24 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from uci_pipe import EnginePipe  # noqa: E402
+
 BUILD = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "build")
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 15
 ENGINE = str(BUILD / "tools" / "tavrenchi-engine")
 TOOL = str(BUILD / "tools" / "tavrenchi-tool")
 KIWIPETE = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1"
+# Seconds any one answer may take, however loaded the machine.
+PATIENCE = 600.0
 
 
-class Engine:
+class Engine(EnginePipe):
     def __init__(self):
-        self.process = subprocess.Popen([ENGINE], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-
-    def send(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
-
-    def until(self, prefix):
-        lines = []
-        while not lines or not lines[-1].startswith(prefix):
-            lines.append(self.process.stdout.readline().rstrip("\n"))
-            if not lines[-1] and self.process.poll() is not None:
-                raise RuntimeError("the engine ended")
-        return lines
+        super().__init__([ENGINE], PATIENCE)
 
     def close(self):
-        self.send("quit")
-        self.process.wait()
+        super().close(PATIENCE, "quit")
 
 
 def milliseconds(seconds):

@@ -36,16 +36,9 @@ struct AccessView : BoardWindow {
     TApplication::TickCountHook = [this] { return static_cast<std::uint32_t>(++tickReads); };
   }
 
-  QPoint Centre(Square s) const {
-    const TPoint origin = board->SquareOrigin(s);
-    const int half = board->SizeOfSquare() / 2;
-    return {origin.X + half, origin.Y + half};
-  }
+  QPoint Centre(Square s) const { return SquareCentre(*board, s); }
 
-  void ClickOn(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    SendMouse(board, QEvent::MouseButtonPress, at, button, button);
-    SendMouse(board, QEvent::MouseButtonRelease, at, button, Qt::NoButton);
-  }
+  void ClickOn(QPoint at, Qt::MouseButton button = Qt::LeftButton) { Click(board, at, button); }
   void ClickOn(Square s) { ClickOn(Centre(s)); }
 
   // The board with the keyboard focus of an active window, as Tab gives it
@@ -56,7 +49,7 @@ struct AccessView : BoardWindow {
     return RunUntil([this] { return board->hasFocus(); });
   }
 
-  void Drag(Square from, Square to) { DragOn(board, Centre(from), Centre(to)); }
+  void Drag(Square from, Square to) { DragPiece(*board, from, to); }
 
   void Key(Qt::Key key) { QTest::keyClick(board, key); }
   void Type(const char* text) { QTest::keyClicks(board, text); }
@@ -82,14 +75,14 @@ struct AccessView : BoardWindow {
   }
 };
 
-// The sentences a board's status line shows, in order, sampled while the
+// The sentences a board's status line shows from now on, in order, sampled while the
 // event loop runs: each stays there long enough to be seen.
 struct AnnouncementLog {
   std::vector<std::string> Texts;
 
-  explicit AnnouncementLog(const TChessBrd& board) {
+  explicit AnnouncementLog(const TChessBrd& board) : FShown(board.Announcement()) {
     QObject::connect(&FPoll, &QTimer::timeout, [this, &board] {
-      if (Texts.empty() || Texts.back() != board.Announcement()) Texts.push_back(board.Announcement());
+      if (board.Announcement() != FShown) Texts.push_back(FShown = board.Announcement());
     });
     FPoll.start(1);
   }
@@ -100,5 +93,6 @@ struct AnnouncementLog {
   }
 
  private:
+  std::string FShown;
   QTimer FPoll;
 };

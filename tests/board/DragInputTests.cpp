@@ -38,10 +38,7 @@ struct DragView : BoardWindow {
     TApplication::TickCountHook = [this] { return static_cast<std::uint32_t>(++tickReads); };
   }
 
-  QPoint Centre(Square s) {
-    const TPoint origin = board->SquareOrigin(s);
-    return {origin.X + 20, origin.Y + 20};
-  }
+  QPoint Centre(Square s) { return SquareCentre(*board, s); }
 
   void Drag(QPoint from, QPoint to) { DragOn(board, from, to); }
   void Drag(Square from, Square to) { Drag(Centre(from), Centre(to)); }

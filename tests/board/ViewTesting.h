@@ -5,8 +5,10 @@
 #include "board/ChessBrd.h"
 #include "platform/Application.h"
 
+#include "support/BoardInput.h"
+#include "support/MouseInput.h"
+
 #include <QApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <string>
@@ -50,30 +52,4 @@ inline std::string Placement(const std::vector<std::pair<Square, char>>& pieces)
   std::string position(64, ' ');
   for (const auto& [square, letter] : pieces) position[square - A8] = letter;
   return position;
-}
-
-inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons held) {
-  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(widget, &event);
-}
-
-inline void PressLeft(QWidget* widget, QPoint at) {
-  SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-}
-
-inline void MoveHeld(QWidget* widget, QPoint to) {
-  SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-}
-
-inline void ReleaseLeft(QWidget* widget, QPoint at) {
-  SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
-// Presses at `from`, passes the drag distance and releases at `to`.
-inline void DragOn(QWidget* widget, QPoint from, QPoint to) {
-  PressLeft(widget, from);
-  MoveHeld(widget, from + QPoint(15, 15));
-  MoveHeld(widget, to);
-  ReleaseLeft(widget, to);
 }

@@ -10,7 +10,8 @@
 #include "chess/Pgn.h"
 #include "chess/San.h"
 #include "chess/Stockfish.h"
-#include "chess/Subprocess.h"
+#include "support/Process.h"
+#include "support/TempFile.h"
 
 #include <unistd.h>
 

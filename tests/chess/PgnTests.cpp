@@ -7,7 +7,7 @@
 #include "chess/LongGame.h"
 #include "chess/Pgn.h"
 #include "chess/San.h"
-#include "chess/Subprocess.h"
+#include "support/Process.h"
 
 #include <sstream>
 

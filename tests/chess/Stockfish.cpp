@@ -1,13 +1,12 @@
 #include "chess/Stockfish.h"
 
-#include <spawn.h>
+#include "support/Process.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace {
 
@@ -24,27 +23,10 @@ bool StartsWith(const std::string& text, const char* prefix) { return text.rfind
 std::unique_ptr<Stockfish> Stockfish::Start() {
   const char* path = FindStockfish();
   if (!path) return nullptr;
-  int toChild[2];
-  int fromChild[2];
-  if (pipe(toChild) != 0 || pipe(fromChild) != 0) return nullptr;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-  for (const int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
-    posix_spawn_file_actions_addclose(&actions, fd);
-  char* argv[] = {const_cast<char*>(path), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(toChild[0]);
-  close(fromChild[1]);
-  if (spawned != 0) {
-    close(toChild[1]);
-    close(fromChild[0]);
-    return nullptr;
-  }
-  std::unique_ptr<Stockfish> engine(new Stockfish(pid, fdopen(toChild[1], "w"), fdopen(fromChild[0], "r")));
+  const StartedProcess started = StartProcess({path}, false);
+  if (started.Pid < 0) return nullptr;
+  std::unique_ptr<Stockfish> engine(
+      new Stockfish(started.Pid, fdopen(started.Input, "w"), fdopen(started.Output, "r")));
   engine->Send("uci");
   while (engine->ReadLine() != "uciok") {
   }

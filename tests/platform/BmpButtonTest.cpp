@@ -1,6 +1,6 @@
 #include "platform/BmpButton.h"
 
-#include "MouseInput.h"
+#include "support/MouseInput.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST_F(BmpButtons, ClickLatchesAndReleasesOnlyTheSameGroupUnderTheSameParent) {
   otherGroup->SetDown(true);
   elsewhere->SetDown(true);
 
-  ClickLeft(first);
+  Click(first);
 
   EXPECT_TRUE(first->Down());
   EXPECT_FALSE(second->Down());
@@ -102,7 +102,7 @@ TEST_F(BmpButtons, ClickOnLatchedButtonReleasesItOnlyWithAllowAllUp) {
       ++clicks;
     };
     button->SetDown(true);
-    ClickLeft(button);
+    Click(button);
     EXPECT_EQ(button->Down(), !allowAllUp) << allowAllUp;
     EXPECT_EQ(clicks, 1);
     delete button;

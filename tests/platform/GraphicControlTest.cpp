@@ -1,7 +1,7 @@
 #include "platform/GraphicControl.h"
 
-#include "MouseInput.h"
 #include "platform/PlatformTestSupport.h"
+#include "support/MouseInput.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +212,7 @@ TEST_F(DragTest, AModalBoxCancelsAndTakesItsClicks) {
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
   EXPECT_EQ(log, (Log{"source canceled", "source end on none 220,40"}));
-  ClickLeft(ok);
+  Click(ok);
   EXPECT_TRUE(clicked);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

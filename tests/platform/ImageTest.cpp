@@ -1,6 +1,6 @@
 #include "platform/Image.h"
 
-#include "MouseInput.h"
+#include "support/MouseInput.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(Image, ClicksOnlyWhenReleasedInside) {
     EXPECT_EQ(sender, &area);
     ++clicks;
   };
-  ClickLeft(&area);
+  Click(&area);
   EXPECT_EQ(clicks, 1);
   PressLeft(&area, QPoint(10, 10));
   ReleaseLeft(&area, QPoint(200, 10));

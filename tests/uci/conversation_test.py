@@ -5,12 +5,15 @@ that are no command. The engine's moves are judged against the project's tool,
 whose search is the game's, and Debian's stockfish where it is installed."""
 
 import os
-import queue
+import pathlib
 import shutil
 import subprocess
-import threading
+import sys
 import time
 import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from uci_pipe import EnginePipe  # noqa: E402
 
 ENGINE = os.environ["TAVRENCHI_ENGINE"]
 TOOL = os.environ["TAVRENCHI_TOOL"]
@@ -26,39 +29,11 @@ MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
 START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
 
 
-class Engine:
-    """An engine behind two pipes, ours unless told; its lines are read on a
-    thread of their own."""
+class Engine(EnginePipe):
+    """An engine behind two pipes, ours unless told."""
 
     def __init__(self, command=ENGINE):
-        self.process = subprocess.Popen([command], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.lines = queue.Queue()
-        self.reader = threading.Thread(target=self._read, daemon=True)
-        self.reader.start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self.lines.put(line.rstrip("\n"))
-        self.lines.put(None)
-
-    def send(self, *commands):
-        for command in commands:
-            self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-
-    def read(self, patience=PATIENCE):
-        line = self.lines.get(timeout=patience)
-        if line is None:
-            raise AssertionError("the engine ended its output")
-        return line
-
-    def until(self, prefix, patience=PATIENCE):
-        """The lines up to and including the first that starts with prefix."""
-        deadline = time.monotonic() + patience
-        lines = []
-        while not lines or not lines[-1].startswith(prefix):
-            lines.append(self.read(max(deadline - time.monotonic(), 0.001)))
-        return lines
+        super().__init__([command], PATIENCE)
 
     def search(self, position, go):
         """The info lines of one search, as dictionaries, and its best move."""
@@ -67,11 +42,9 @@ class Engine:
         return [parse_info(line) for line in lines if line.startswith("info depth")], lines[-1].split()[1]
 
     def close(self):
-        if not self.process.stdin.closed:
-            self.process.stdin.close()
-        self.process.wait(PATIENCE)
-        self.reader.join(PATIENCE)
-        self.process.stdout.close()
+        """The end of its input ends the engine."""
+        if not super().close(PATIENCE):
+            raise AssertionError(f"the engine still ran {PATIENCE:g} s after the end of its input")
 
 
 def parse_info(line):

@@ -8,7 +8,6 @@ Environment: TAVRENCHI_ENGINE, the engine executable."""
 
 import os
 import pathlib
-import queue
 import random
 import re
 import shlex
@@ -16,9 +15,11 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+from uci_pipe import EngineError, EnginePipe, EngineTimeout  # noqa: E402
 
 SEARCH_PATH = os.environ.get("PATH", "") + ":/usr/games"
 POLYGLOT = shutil.which("polyglot", path=SEARCH_PATH)
@@ -33,42 +34,32 @@ CLOCK = 6000
 THINKING = r"(\d+) [-+]?\d+ \d+ \d+ "
 
 
-class Conversation:
+class Conversation(EnginePipe):
     """A child process spoken to by lines; every read waits, within PATIENCE,
     for a line that matches and keeps what was said for failure messages."""
 
     def __init__(self, command, **options):
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True, bufsize=1, **options)
+        super().__init__(command, PATIENCE, stderr=subprocess.STDOUT, **options)
         self.transcript = []
-        self._lines = queue.Queue()
-        threading.Thread(target=self._read, daemon=True).start()
-
-    def _read(self):
-        for line in self.process.stdout:
-            self._lines.put(line.rstrip("\n"))
-        self._lines.put(None)
 
     def send(self, line):
         self.transcript.append("> " + line)
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
+        super().send(line)
 
     def expect(self, pattern, what):
         """The first line from now on that matches pattern (a regular expression)."""
-        deadline = time.monotonic() + PATIENCE
-        while True:
-            try:
-                line = self._lines.get(timeout=max(deadline - time.monotonic(), 0))
-            except queue.Empty:
-                raise AssertionError(f"no {what} within {PATIENCE} s\n{self.told()}") from None
-            if line is None:
-                raise AssertionError(f"the output ended before {what}\n{self.told()}")
+
+        def heard(line):
             self.transcript.append(line)
             self.check(line)
-            match = re.match(pattern, line)
-            if match:
-                return match
+            return re.match(pattern, line)
+
+        try:
+            return re.match(pattern, self.read_until(heard)[-1])
+        except EngineTimeout:
+            raise AssertionError(f"no {what} within {PATIENCE} s\n{self.told()}") from None
+        except EngineError:
+            raise AssertionError(f"the output ended before {what}\n{self.told()}") from None
 
     def check(self, line):
         pass
@@ -77,11 +68,7 @@ class Conversation:
         return "\n".join(self.transcript[-60:])
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-        self.process.stdin.close()
-        self.process.stdout.close()
+        super().close(0)
 
 
 class Polyglot(Conversation):

@@ -2,16 +2,14 @@
 //   app_screenshot FILE
 // Run it on a real display server (scripts/screenshot.sh uses Xvfb).
 
-#include "app/GameWindow.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
 
+#include "support/EventLoop.h"
+
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include <cstdio>
-#include <functional>
 #include <utility>
 
 namespace {

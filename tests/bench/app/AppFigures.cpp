@@ -9,19 +9,22 @@
 #include "app/MainWindow.h"
 #include "platform/Application.h"
 
+#include "support/EventLoop.h"
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// How long a figure may take on a loaded machine before it is given up.
+constexpr int kPatienceMs = 60000;
 
 double NowMs() {
   timespec now{};
@@ -44,18 +47,6 @@ class FirstPaint : public QObject {
     return false;
   }
 };
-
-bool RunUntil(const std::function<bool()>& done, int limitMs = 60000) {
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-    if (done()) loop.quit();
-  });
-  QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
-  poll.start(1);
-  if (!done()) loop.exec();
-  return done();
-}
 
 std::string StatusLine(const char* key) {
   std::ifstream status("/proc/self/status");
@@ -89,7 +80,7 @@ double ReplyMs(TMainWindow& window) {
   board.UserMove(E2, E4);
   const double start = NowMs();
   window.BoardEndDrag(&board, &board, 0, 0);
-  RunUntil([&] { return repliedAt != 0; });
+  RunUntil([&] { return repliedAt != 0; }, kPatienceMs);
   board.OnLegalMove = shown;
   return repliedAt - start;
 }
@@ -99,7 +90,7 @@ int Play() {
   TMainWindow window;
   window.show();
   TChessBrd& board = *window.findChild<TChessBrd*>("board");
-  RunUntil([&] { return window.findChild<TTimer*>("cancelThinkTimer")->Enabled(); });
+  RunUntil([&] { return window.findChild<TTimer*>("cancelThinkTimer")->Enabled(); }, kPatienceMs);
   window.CancelThinkTimer(&window);
 
   board.SetAnimateMoves(false);
@@ -123,7 +114,7 @@ int Play() {
     shown(sender, from, to);
     board.SetCustomEngine(false);
   };
-  RunUntil(played);
+  RunUntil(played, kPatienceMs);
   board.StopThinking();
   std::printf("after %zu half-moves: %s, %s\n", window.findChild<TListBox*>("moveList")->Items().size(),
               StatusLine("VmRSS").c_str(), StatusLine("VmHWM").c_str());
