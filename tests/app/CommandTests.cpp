@@ -57,7 +57,7 @@ void PressKeys(const QKeySequence& keys) {
 
 TEST(Commands, EachIsOneActionForItsButtonItsKeysAndItsMenus) {
   FramedGame game;
-  game.answerYes = false;  // the questions keep the game and the window
+  game.answerYes = false;    // the questions keep the game and the window
   game.AnswerFileDialogs();  // with no name: cancelled
   QGuiApplication::clipboard()->clear();
   game.frame->activateWindow();

@@ -11,7 +11,8 @@
 #include "chess/PolyglotKey.h"
 #include "chess/PolyglotMove.h"
 #include "chess/San.h"
-#include "chess/Subprocess.h"
+#include "support/Process.h"
+#include "support/TempFile.h"
 
 #include <unistd.h>
 
