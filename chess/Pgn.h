@@ -71,9 +71,11 @@ struct TPgnGame {
   // One for each position of the main line: Notes[0] for what stands before
   // the first move, Notes[i] for what follows half-move i.
   std::vector<TPgnNote> Notes = std::vector<TPgnNote>(1);
-  // Comments, variations or annotations were read past: the game keeps none
-  // but the Notes.
+  // Comments, variations or annotations were read past: the game keeps none.
   bool CommentsDropped = false;
+  // Of those, some that the Notes do not hold either: anything beside a
+  // comment's [%eval] command, another NAG, a variation.
+  bool OtherCommentsDropped = false;
 
   // The value of a tag, empty when the game has none.
   std::string Tag(std::string_view name) const;
@@ -87,7 +89,7 @@ struct TPgnGame {
 // dead position ends no game here: in a real game a player claims them, or
 // play goes on. Of the main line's annotations, the Notes keep a comment's
 // [%eval] command and a weak move's mark; anything else a comment holds, any
-// other comment, NAG or suffix, and every variation, is read past. Refused
+// other NAG or suffix, and every variation, is read past. Refused
 // with one line that says why: naming the move number and text of a bad move,
 // the limit a game passes, or the reason the stream failed to read.
 TResult<TPgnGame> ReadPgn(std::istream& in);

@@ -115,22 +115,24 @@ class TPgnReader {
         if (!Within(kPgnMaxCommentBytes, [&] { comment = ReadPast(c == '{' ? '}' : '\n'); }))
           return TFailure{"a comment is longer than the " + ByteSize(kPgnMaxCommentBytes) +
                           " one comment may hold"};
-        if (c == ';' || depth > 0 || !TakeEval(comment, read.Notes.back())) read.CommentsDropped = true;
+        read.CommentsDropped = true;
+        if (c == ';' || depth > 0 || !TakeEval(comment, read.Notes.back())) read.OtherCommentsDropped = true;
       } else if (c == '(') {
         Get();
         ++depth;
-        read.CommentsDropped = true;
+        read.CommentsDropped = read.OtherCommentsDropped = true;
       } else if (c == ')') {
         Get();
         if (depth > 0) --depth;
       } else if (c == '$') {
         Get();
+        read.CommentsDropped = true;
         int nag = 0;
         while (Peek() >= '0' && Peek() <= '9') nag = std::min(10 * nag + (Get() - '0'), 1000);
         if (depth == 0 && read.Notes.size() > 1 && IsWeakMoveNag(nag))
           read.Notes.back().Nag = nag;
         else
-          read.CommentsDropped = true;
+          read.OtherCommentsDropped = true;
       } else {
         const std::string token = ReadToken();
         movetext = true;

@@ -262,14 +262,14 @@ TEST(PgnReading, SaysWhenCommentsVariationsOrAnnotationsWereLeftOut) {
 }
 
 // The main line's weak-move marks and [%eval] commands are kept, each with
-// the position its move led to; a comment with anything more, any other NAG
-// and a variation are read past and told, as before.
+// the position its move led to; whether anything else was read past is told
+// apart from the comments, NAGs and variations the game keeps none of.
 TEST(PgnReading, KeepsTheMainLinesMarksAndEvaluations) {
   using Notes = std::vector<chess::TPgnNote>;
   const struct {
     const char* Text;
     Notes Expected;
-    bool Dropped;
+    bool Others;  // OtherCommentsDropped
   } cases[] = {
       {"1. e4 e5 *", {{}, {}, {}}, false},
       {"{[%eval 0.2]} 1. e4 $2 {[%eval 0.35]} 1... e5 $4 { [%eval #-3] }\n*",
@@ -288,7 +288,9 @@ TEST(PgnReading, KeepsTheMainLinesMarksAndEvaluations) {
   for (const auto& c : cases) {
     const chess::TPgnGame read = Read(c.Text);
     EXPECT_EQ(read.Notes, c.Expected) << c.Text;
-    EXPECT_EQ(read.CommentsDropped, c.Dropped) << c.Text;
+    EXPECT_EQ(read.OtherCommentsDropped, c.Others) << c.Text;
+    const bool annotated = std::string_view(c.Text).find_first_of("{;($") != std::string_view::npos;
+    EXPECT_EQ(read.CommentsDropped, annotated) << c.Text;
   }
 }
 
@@ -298,7 +300,7 @@ TEST(PgnReading, NotesWrittenReadBack) {
   const chess::TPgnGame read = Read(chess::WritePgn(game, {}, notes));
   EXPECT_EQ(MovesOf(read.Game), MovesOf(game));
   EXPECT_EQ(read.Notes, notes);
-  EXPECT_FALSE(read.CommentsDropped);
+  EXPECT_FALSE(read.OtherCommentsDropped);
 }
 
 // Written again, a game read keeps every tag, its result and its start once.

@@ -36,7 +36,7 @@ void ExpectScholarsMateReview(const chess::TPgnGame& read) {
   EXPECT_EQ(review.Marks,
             (std::vector<std::optional<TClass>>{std::nullopt, std::nullopt, TClass::Inaccuracy, std::nullopt,
                                                 TClass::Mistake, TClass::Blunder, std::nullopt}));
-  EXPECT_FALSE(read.CommentsDropped);
+  EXPECT_FALSE(read.OtherCommentsDropped);
 }
 
 TEST(ReviewPgn, MarksAsNagsAndEvaluationsAsComments) {
