@@ -1,5 +1,6 @@
 // Accuracy: lichess's curve for one move, and its two means per side over a
-// game, against figures worked out apart from this code.
+// game, against figures worked out apart from this code and against the
+// expectations of lichess's own tests.
 
 #include "review/Accuracy.h"
 
@@ -77,6 +78,47 @@ TEST(GameAccuracy, LichessMeansOnAFixture) {
   ASSERT_TRUE(blackFirst.White && blackFirst.Black);
   EXPECT_NEAR(*blackFirst.White, 42.6177349688609, 1e-9);
   EXPECT_NEAR(*blackFirst.Black, 44.34290527449414, 1e-9);
+}
+
+// The expectations lichess's own tests hold its accuracy to, each within its
+// margin: the evaluations after each move, the start at lichess's +0.15.
+TEST(GameAccuracy, LichessOwnExpectations) {
+  const auto repeated = [](std::vector<int> moves, int times, std::vector<int> then = {}) {
+    std::vector<int> all;
+    for (int i = 0; i < times; ++i) all.insert(all.end(), moves.begin(), moves.end());
+    all.insert(all.end(), then.begin(), then.end());
+    return all;
+  };
+  const struct {
+    const char* Why;
+    std::vector<int> After;
+    bool WhiteFirst;
+    double White, WhiteMargin, Black, BlackMargin;
+  } cases[] = {
+      {"two good moves", {15, 15}, true, 100, 1, 100, 1},
+      {"White blunders on the first move", {-900, -900}, true, 10, 5, 100, 1},
+      {"Black blunders on the first move", {15, 900}, true, 100, 1, 10, 5},
+      {"both blunder on the first move", {-900, 0}, true, 10, 5, 10, 5},
+      {"20 perfect moves", repeated({15}, 20), true, 100, 1, 100, 1},
+      {"20 perfect moves and a White blunder", repeated({15}, 20, {-900}), true, 50, 5, 100, 1},
+      {"21 perfect moves and a Black blunder", repeated({15}, 21, {900}), true, 100, 1, 50, 5},
+      {"5 average moves each", repeated({-50, 15}, 5), true, 76, 8, 76, 8},
+      {"50 average moves each", repeated({-50, 15}, 50), true, 76, 8, 76, 8},
+      {"50 mediocre moves each", repeated({-135, 15}, 50), true, 54, 8, 54, 8},
+      {"50 terrible moves each", repeated({-435, 15}, 50), true, 20, 8, 20, 8},
+      {"Black first, two good moves", {15, 15}, false, 100, 1, 100, 1},
+      {"Black first, Black blunders", {900, 900}, false, 100, 1, 10, 5},
+      {"Black first, White blunders", {15, -900}, false, 10, 5, 100, 1},
+      {"Black first, both blunder", {900, 0}, false, 10, 5, 10, 5},
+  };
+  for (const auto& c : cases) {
+    std::vector<review::TScore> scores = {Centipawns(15)};
+    for (const int cp : c.After) scores.push_back(Centipawns(cp));
+    const review::TAccuracy accuracy = review::GameAccuracy(scores, c.WhiteFirst);
+    ASSERT_TRUE(accuracy.White && accuracy.Black) << c.Why;
+    EXPECT_NEAR(*accuracy.White, c.White, c.WhiteMargin) << c.Why;
+    EXPECT_NEAR(*accuracy.Black, c.Black, c.BlackMargin) << c.Why;
+  }
 }
 
 // game([20, -300], ...): one move, the window its two positions; the side
