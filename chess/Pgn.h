@@ -41,19 +41,41 @@ std::string ComputerPlayerName(int level);
 // ends it undecided.
 std::string GameResult(const TGame& game);
 
+// What the main line says of a position beside its moves: the mark of the
+// half-move that led to it and an evaluation.
+struct TPgnNote {
+  // A NAG, written as "$2" after the move. Reading keeps only the marks of a
+  // weak move, 2 ("?"), 4 ("??") and 6 ("?!"), from a NAG or from the move's
+  // suffix; 0 for none.
+  int Nag = 0;
+  // The argument of a [%eval] command, such as "0.35" or "#-3", written as
+  // the comment {[%eval 0.35]}; empty for none.
+  std::string Eval;
+
+  friend bool operator==(const TPgnNote&, const TPgnNote&) = default;
+};
+
 // The whole record as one game, as the move list shows it whatever position
 // is shown: the seven tag roster, SetUp and FEN when the game started
 // elsewhere than at the standard start, the moves in SAN with their numbers,
-// lines of at most kPgnLineLength characters, and the result.
-std::string WritePgn(const TGame& game, const TPgnTags& tags);
+// lines of at most kPgnLineLength characters, and the result. notes[0], when
+// given, stands before the first move and notes[i] after half-move i; Black's
+// move after a note carries its number again ("12...").
+std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes = {});
 inline constexpr std::size_t kPgnLineLength = 80;
 
 struct TPgnGame {
   std::vector<std::pair<std::string, std::string>> Tags;  // in file order, values in UTF-8
   TGame Game;
   std::string Result = "*";  // the game's result token
+  // One for each position of the main line: Notes[0] for what stands before
+  // the first move, Notes[i] for what follows half-move i.
+  std::vector<TPgnNote> Notes = std::vector<TPgnNote>(1);
   // Comments, variations or annotations were read past: the game keeps none.
   bool CommentsDropped = false;
+  // Of those, some that the Notes do not hold either: anything beside a
+  // comment's [%eval] command, another NAG, a variation.
+  bool OtherCommentsDropped = false;
 
   // The value of a tag, empty when the game has none.
   std::string Tag(std::string_view name) const;
@@ -65,9 +87,11 @@ struct TPgnGame {
 // annotations, replays each move through the rules, and stops after it: the
 // rest of the stream is never read. A repetition, the fifty-move rule or a
 // dead position ends no game here: in a real game a player claims them, or
-// play goes on. Refused with one line that says why: naming the move number
-// and text of a bad move, the limit a game passes, or the reason the stream
-// failed to read.
+// play goes on. Of the main line's annotations, the Notes keep a comment's
+// [%eval] command and a weak move's mark; anything else a comment holds, any
+// other NAG or suffix, and every variation, is read past. Refused
+// with one line that says why: naming the move number and text of a bad move,
+// the limit a game passes, or the reason the stream failed to read.
 TResult<TPgnGame> ReadPgn(std::istream& in);
 
 // What one game may hold, so that any stream is read or refused in a fraction

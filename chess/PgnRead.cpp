@@ -39,6 +39,41 @@ std::string Utf8(const std::string& text) {
   return converted;
 }
 
+// The suffixes of a weak move and the NAGs that stand for them.
+constexpr std::pair<std::string_view, int> kWeakMoveMarks[] = {{"?", 2}, {"??", 4}, {"?!", 6}};
+
+bool IsWeakMoveNag(int nag) {
+  return std::any_of(std::begin(kWeakMoveMarks), std::end(kWeakMoveMarks),
+                     [&](const auto& mark) { return mark.second == nag; });
+}
+
+// The NAG of a move's weak-move suffix ("Nf3?!"), 0 for none.
+int SuffixNag(std::string_view move) {
+  const std::size_t suffix = move.find_last_not_of("!?") + 1;
+  for (const auto& [text, nag] : kWeakMoveMarks)
+    if (move.substr(suffix) == text) return nag;
+  return 0;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// Takes the argument of a comment's [%eval] command into note: whether the
+// comment held that command and nothing else.
+bool TakeEval(std::string_view comment, TPgnNote& note) {
+  constexpr std::string_view command = "[%eval";
+  const std::size_t start = comment.find(command);
+  const std::size_t end = comment.find(']', start);
+  if (start == std::string_view::npos || end == std::string_view::npos) return false;
+  const std::string_view argument = comment.substr(start + command.size(), end - start - command.size());
+  if (argument.empty() || !IsSpace(argument[0]) || Trimmed(argument).empty()) return false;
+  note.Eval = Trimmed(argument);
+  return Trimmed(comment.substr(0, start)).empty() && Trimmed(comment.substr(end + 1)).empty();
+}
+
 // "12." for White's move, "12..." for Black's, in the game's own numbering.
 std::string MoveLabel(const TGame& game) {
   return std::to_string(game.MoveNumber()) + (game.WhiteToMove() ? ". " : "... ");
@@ -76,21 +111,28 @@ class TPgnReader {
         if (!tag.first.empty()) read.Tags.emplace_back(std::move(tag.first), Utf8(tag.second));
         seen = true;
       } else if (c == '{' || c == ';') {
-        if (!Within(kPgnMaxCommentBytes, [&] { SkipPast(c == '{' ? '}' : '\n'); }))
+        std::string comment;
+        if (!Within(kPgnMaxCommentBytes, [&] { comment = ReadPast(c == '{' ? '}' : '\n'); }))
           return TFailure{"a comment is longer than the " + ByteSize(kPgnMaxCommentBytes) +
                           " one comment may hold"};
         read.CommentsDropped = true;
+        if (c == ';' || depth > 0 || !TakeEval(comment, read.Notes.back())) read.OtherCommentsDropped = true;
       } else if (c == '(') {
         Get();
         ++depth;
-        read.CommentsDropped = true;
+        read.CommentsDropped = read.OtherCommentsDropped = true;
       } else if (c == ')') {
         Get();
         if (depth > 0) --depth;
       } else if (c == '$') {
         Get();
         read.CommentsDropped = true;
-        while (Peek() >= '0' && Peek() <= '9') Get();
+        int nag = 0;
+        while (Peek() >= '0' && Peek() <= '9') nag = std::min(10 * nag + (Get() - '0'), 1000);
+        if (depth == 0 && read.Notes.size() > 1 && IsWeakMoveNag(nag))
+          read.Notes.back().Nag = nag;
+        else
+          read.OtherCommentsDropped = true;
       } else {
         const std::string token = ReadToken();
         movetext = true;
@@ -107,6 +149,7 @@ class TPgnReader {
           replaying = true;
         }
         if (TResult<void> played = Replay(read.Game, move); !played) return TFailure{played.Error()};
+        read.Notes.push_back({SuffixNag(move), {}});
       }
     }
     if (!seen) return TFailure{"no game found"};
@@ -170,6 +213,14 @@ class TPgnReader {
   void SkipPast(char end) {
     for (int c = Get(); c != kEnd && c != end; c = Get()) {
     }
+  }
+
+  // The text after the character at hand up to end, both taken.
+  std::string ReadPast(char end) {
+    Get();
+    std::string text;
+    for (int c = Get(); c != kEnd && c != end; c = Get()) text += static_cast<char>(c);
+    return text;
   }
 
   // A run of characters up to a blank or a character that starts something else.

@@ -46,6 +46,17 @@ class TMovetext {
   std::string FLine;
 };
 
+// The units of notes[at], if given: whether it had any. An evaluation's ']'
+// and '}', which would end its command or comment, are left out.
+bool AddNote(TMovetext& movetext, const std::vector<TPgnNote>& notes, std::size_t at) {
+  if (at >= notes.size() || notes[at] == TPgnNote{}) return false;
+  if (notes[at].Nag) movetext.Add("$" + std::to_string(notes[at].Nag));
+  std::string eval = notes[at].Eval;
+  std::erase_if(eval, [](char c) { return c == ']' || c == '}'; });
+  if (!eval.empty()) movetext.Add("{[%eval " + eval + "]}");
+  return true;
+}
+
 }  // namespace
 
 std::string PgnDate(int year, int month, int day) {
@@ -76,7 +87,7 @@ std::string GameResult(const TGame& game) {
   }
 }
 
-std::string WritePgn(const TGame& game, const TPgnTags& tags) {
+std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes) {
   const std::string result = tags.Result.empty() ? GameResult(game) : tags.Result;
   std::string pgn = TagPair("Event", tags.Event) + TagPair("Site", tags.Site) + TagPair("Date", tags.Date) +
                     TagPair("Round", tags.Round) + TagPair("White", tags.White) +
@@ -89,16 +100,18 @@ std::string WritePgn(const TGame& game, const TPgnTags& tags) {
 
   const TGameRecord& record = game.Record();
   TMovetext movetext;
+  AddNote(movetext, notes, 0);
+  bool numbered = true;  // Black's next move carries its number: the first move, or one after a note
   std::int64_t ply = Ply(record.FirstMove(), record.FirstWhiteToMove());
-  bool first = true;
+  std::size_t halfMove = 0;
   for (const TMove& move : game.RecordedMoves()) {
     const int recordMove = static_cast<int>(ply / 2);
     const bool white = ply++ % 2 == 0;
     const std::string number = std::to_string(game.FirstMoveNumber() + recordMove - 1);
-    std::string unit = white ? number + ". " : first ? number + "... " : "";
+    std::string unit = white ? number + ". " : numbered ? number + "... " : "";
     unit += WriteSan(record.PositionAt(recordMove, white), move);
     movetext.Add(unit);
-    first = false;
+    numbered = AddNote(movetext, notes, ++halfMove);
   }
   movetext.Add(result);
   return pgn + movetext.Text();

@@ -10,6 +10,7 @@
 #include "chess/Pgn.h"
 #include "chess/San.h"
 #include "chess/Stockfish.h"
+#include "support/PgnExtract.h"
 #include "support/Process.h"
 #include "support/TempFile.h"
 
@@ -20,23 +21,6 @@
 #include <sstream>
 
 namespace {
-
-const char* FindPgnExtract() {
-  for (const char* path : {"/usr/games/pgn-extract", "/usr/bin/pgn-extract", "/usr/local/bin/pgn-extract"})
-    if (access(path, X_OK) == 0) return path;
-  return nullptr;
-}
-
-// pgn-extract on a file of games, with options; its standard output.
-std::string PgnExtract(const std::string& games, std::vector<std::string> options) {
-  const TempFile file(games);
-  options.insert(options.begin(), {FindPgnExtract(), "-s"});
-  options.push_back(file.Path());
-  const ProcessRun run = RunProcess(options);
-  EXPECT_EQ(run.ExitCode, 0) << run.Err;
-  EXPECT_EQ(run.Err, "") << "pgn-extract found fault with the games";
-  return run.Out;
-}
 
 // Movetext only, one line per game.
 const std::vector<std::string> kBareMoves = {"--notags", "--nomovenumbers", "--noresults", "-C", "-N",

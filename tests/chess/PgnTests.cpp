@@ -38,6 +38,9 @@ chess::TGame Played(const std::string& fen, const std::vector<std::string>& move
   return game;
 }
 
+// The movetext of a PGN, past its tags.
+std::string Movetext(const std::string& pgn) { return pgn.substr(pgn.find("\n\n") + 2); }
+
 constexpr const char* kStartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
 TEST(PgnWriting, TheExportForm) {
@@ -153,6 +156,29 @@ TEST(PgnWriting, LinesOfAtMost80AndTheLongestGameReadsBack) {
   EXPECT_EQ(read.Game.Fen(), game.Fen());
 }
 
+// Each note after its move, the first before the first move; Black's move
+// after a note carries its number again, and a note breaks neither a comment
+// nor a line.
+TEST(PgnWriting, NotesFollowTheirMoves) {
+  const std::vector<chess::TPgnNote> notes = {
+      {0, "0.20"}, {0, "-0.35"}, {2, "-1.40"}, {}, {4, "#-0"},
+  };
+  EXPECT_EQ(Movetext(chess::WritePgn(Played(kStartFen, {"f2f3", "e7e5", "g2g4", "d8h4"}), {}, notes)),
+            "{[%eval 0.20]} 1. f3 {[%eval -0.35]} 1... e5 $2 {[%eval -1.40]} 2. g4 Qh4# $4\n"
+            "{[%eval #-0]} 0-1\n");
+  EXPECT_EQ(Movetext(chess::WritePgn(Played(kStartFen, {"e2e4", "e7e5"}), {}, {{}, {6, ""}})),
+            "1. e4 $6 1... e5 *\n")
+      << "notes may stop short of the moves";
+  EXPECT_EQ(Movetext(chess::WritePgn(Played(kStartFen, {"e2e4"}), {}, {{}, {0, "1} 2. d4 {"}})),
+            "1. e4 {[%eval 1 2. d4 {]} *\n")
+      << "an evaluation cannot end its comment";
+  chess::TGame longGame;
+  PlayLongGame(longGame);
+  const std::vector<chess::TPgnNote> everywhere(512, {4, "#-12"});
+  for (const std::string& line : Lines(chess::WritePgn(longGame, {}, everywhere)))
+    EXPECT_LE(line.size(), chess::kPgnLineLength) << line;
+}
+
 TEST(PgnWriting, TagValuesKeepQuotesAndBackslashes) {
   chess::TPgnTags tags;
   tags.White = R"(Jo "The Rook" \ Smith)";
@@ -233,6 +259,48 @@ TEST(PgnReading, SaysWhenCommentsVariationsOrAnnotationsWereLeftOut) {
       {"1. e4 (1. d4) e5 *", true}, {"1. e4 $1 e5 *", true},     {"[Event \"{x}\"]\n\n1. e4 *", false},
   };
   for (const auto& [text, dropped] : cases) EXPECT_EQ(Read(text).CommentsDropped, dropped) << text;
+}
+
+// The main line's weak-move marks and [%eval] commands are kept, each with
+// the position its move led to; whether anything else was read past is told
+// apart from the comments, NAGs and variations the game keeps none of.
+TEST(PgnReading, KeepsTheMainLinesMarksAndEvaluations) {
+  using Notes = std::vector<chess::TPgnNote>;
+  const struct {
+    const char* Text;
+    Notes Expected;
+    bool Others;  // OtherCommentsDropped
+  } cases[] = {
+      {"1. e4 e5 *", {{}, {}, {}}, false},
+      {"{[%eval 0.2]} 1. e4 $2 {[%eval 0.35]} 1... e5 $4 { [%eval #-3] }\n*",
+       {{0, "0.2"}, {2, "0.35"}, {4, "#-3"}},
+       false},
+      {"1. e4? e5?? 2. Nf3?! Nc6!? 3. Bc4! *", {{}, {2, ""}, {4, ""}, {6, ""}, {}, {}}, false},
+      {"1. e4?! $4 e5 $6 $2 *", {{}, {4, ""}, {2, ""}}, false},
+      {"1. e4 {[%eval 0.35] [%clk 0:03:00]} e5 *", {{}, {0, "0.35"}, {}}, true},
+      {"1. e4 {Inaccuracy. [%eval -0.6]} e5 *", {{}, {0, "-0.6"}, {}}, true},
+      {"1. e4 $1 e5 $14 *", {{}, {}, {}}, true},
+      {"$2 1. e4 *", {{}, {}}, true},
+      {"1. e4 (1. d4 $2 {[%eval 0.1]}) e5 *", {{}, {}, {}}, true},
+      {"1. e4 ; [%eval 0.1]\ne5 *", {{}, {}, {}}, true},
+      {"1. e4 {[%evaluation 3]} {[%eval]} {[%eval 1} e5 *", {{}, {}, {}}, true},
+  };
+  for (const auto& c : cases) {
+    const chess::TPgnGame read = Read(c.Text);
+    EXPECT_EQ(read.Notes, c.Expected) << c.Text;
+    EXPECT_EQ(read.OtherCommentsDropped, c.Others) << c.Text;
+    const bool annotated = std::string_view(c.Text).find_first_of("{;($") != std::string_view::npos;
+    EXPECT_EQ(read.CommentsDropped, annotated) << c.Text;
+  }
+}
+
+TEST(PgnReading, NotesWrittenReadBack) {
+  const chess::TGame game = Played("4k3/8/8/8/8/8/4P3/4K3 b - - 0 40", {"e8d7", "e2e4", "d7e6"});
+  const std::vector<chess::TPgnNote> notes = {{0, "#12"}, {6, "0.00"}, {}, {2, "-3.25"}};
+  const chess::TPgnGame read = Read(chess::WritePgn(game, {}, notes));
+  EXPECT_EQ(MovesOf(read.Game), MovesOf(game));
+  EXPECT_EQ(read.Notes, notes);
+  EXPECT_FALSE(read.OtherCommentsDropped);
 }
 
 // Written again, a game read keeps every tag, its result and its start once.
