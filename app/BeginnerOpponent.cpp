@@ -1,6 +1,6 @@
 #include "app/BeginnerOpponent.h"
 
-#include "tools/common/EngineConversion.h"
+#include "bridge/EngineConversion.h"
 
 #include <QMetaObject>
 

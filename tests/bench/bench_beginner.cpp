@@ -2,9 +2,9 @@
 // the median and the worst time of a move over many seeds, and the most nodes
 // a move took. Prints figures; asserts nothing about time.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Game.h"
 #include "engine/Beginner.h"
-#include "tools/common/EngineConversion.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,13 +1,13 @@
 // The beginner rungs: legal, repeatable under a seed, never blind to a mate in
 // one, and weaker the lower the rung.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Fen.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
 #include "engine/Beginner.h"
 #include "engine/Ladder.h"
 #include "tests/engine/EngineHarness.h"
-#include "tools/common/EngineConversion.h"
 
 #include <algorithm>
 #include <string>

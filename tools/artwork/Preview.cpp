@@ -1,7 +1,7 @@
 #include "tools/artwork/Preview.h"
 
-#include "app/WindowLayout.h"
 #include "engine/Levels.h"
+#include "look/WindowLayout.h"
 #include "tools/artwork/Fonts.h"
 
 #include <QPainter>

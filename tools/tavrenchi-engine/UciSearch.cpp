@@ -1,8 +1,8 @@
 #include "tools/tavrenchi-engine/UciSearch.h"
 
+#include "bridge/EngineConversion.h"
 #include "chess/Rules.h"
 #include "chess/SpecialMoves.h"
-#include "tools/common/EngineConversion.h"
 
 #include <cstdint>
 #include <string>

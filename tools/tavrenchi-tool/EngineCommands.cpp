@@ -1,11 +1,11 @@
 // perft, search and bench: the engine on positions read by the rules library's FEN reader.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Game.h"
 #include "engine/BoardPosition.h"
 #include "engine/EngineBoard.h"
 #include "engine/Levels.h"
 #include "engine/Searcher.h"
-#include "tools/common/EngineConversion.h"
 #include "tools/tavrenchi-tool/Commands.h"
 #include "tools/tavrenchi-tool/GameArguments.h"
 
