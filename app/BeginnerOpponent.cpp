@@ -13,7 +13,7 @@ void TBeginnerOpponent::Think(const chess::TGame& game) {
   Cancel();
   FAsked = true;
   FSearcher->ClearCancel();
-  FWorker = std::thread([this, serial = FSerial, position = EnginePosition(game)] {
+  FWorker = std::thread([this, serial = FSerial, position = bridge::EnginePosition(game.Position())] {
     const std::optional<engine::TEngineMove> move =
         engine::BeginnerMove(*FSearcher, position, FRung, FRandom);
     QMetaObject::invokeMethod(
@@ -39,7 +39,7 @@ void TBeginnerOpponent::Answer(unsigned serial, std::optional<engine::TEngineMov
   FAsked = false;
   JoinWorker();
   if (move)
-    emit MoveFound(ChessMove(*move));
+    emit MoveFound(bridge::ChessMove(*move));
   else
     emit Failed(QStringLiteral("The beginner found no move in a position that has one."));
 }

@@ -18,7 +18,7 @@ namespace {
 void BM_BeginnerMove(benchmark::State& state, const char* fen) {
   chess::TGame game;
   if (!game.LoadFen(fen)) return state.SkipWithError("bad FEN");
-  const engine::TBoardPosition position = EnginePosition(game);
+  const engine::TBoardPosition position = bridge::EnginePosition(game.Position());
   const engine::TBeginnerRung& rung = engine::BeginnerRungs[state.range(0)];
   auto searcher = std::make_unique<engine::TSearcher>();
   std::vector<double> milliseconds;

@@ -71,11 +71,11 @@ void TUciSearch::PonderHit() {
 TUciSearch::TJob TUciSearch::Job(const chess::TGame& game, const TGoLimits& limits) {
   TJob job;
   job.Started = Clock::now();
-  job.Position = EnginePosition(game);
+  job.Position = bridge::EnginePosition(game.Position());
   job.Limits = limits;
   if (!limits.Infinite) job.Budget = TimeBudget(limits, game.WhiteToMove());
   job.InCheck = chess::KingAttacked(game.Position().Board, game.WhiteToMove() ? 'K' : 'k');
-  for (const chess::TMove& move : limits.SearchMoves) job.RootMoves.push_back(EngineMove(move));
+  for (const chess::TMove& move : limits.SearchMoves) job.RootMoves.push_back(bridge::EngineMove(move));
   job.FirstLegalMove =
       limits.SearchMoves.empty() ? FirstLegalMove(game) : chess::LongName(limits.SearchMoves.front());
   return job;
@@ -150,7 +150,7 @@ bool TUciSearch::PlayBeginner(const TJob& job) {
   const std::optional<engine::TEngineMove> move =
       engine::BeginnerMove(*FSearcher, job.Position, *job.Beginner, FRandom);
   if (!move) return false;
-  const std::string name = chess::LongName(ChessMove(*move));
+  const std::string name = chess::LongName(bridge::ChessMove(*move));
   const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
   FOut.Line("info depth " + std::to_string(job.Beginner->Depth) + " nodes " +
             std::to_string(FSearcher->Nodes() - firstNode) + " time " + std::to_string(elapsed) + " pv " +
@@ -178,7 +178,7 @@ std::string TUciSearch::ChosenMove(const TJob& job, bool lineFound) {
   if (FCompletedDepth > 0) return FBestMove;
   const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - job.Started).count();
   FOut.Line("info nodes " + std::to_string(FSearcher->Nodes()) + " time " + std::to_string(elapsed));
-  return lineFound ? chess::LongName(ChessMove(FSearcher->BestMove())) : job.FirstLegalMove;
+  return lineFound ? chess::LongName(bridge::ChessMove(FSearcher->BestMove())) : job.FirstLegalMove;
 }
 
 // The worker, after every completed iteration: reports it, keeps its move, and
@@ -188,7 +188,7 @@ void TUciSearch::Iteration(const TJob& job, int depth, int score) {
   FOut.Line(InfoLine(job, depth, score));
   const Clock::time_point now = Clock::now();
   std::lock_guard lock(FMutex);
-  FBestMove = chess::LongName(ChessMove(FSearcher->BestMove()));
+  FBestMove = chess::LongName(bridge::ChessMove(FSearcher->BestMove()));
   FCompletedDepth = depth;
   FIterationBefore = FLastIteration;
   FLastIteration = now - FIterationStarted;
@@ -209,7 +209,7 @@ std::string TUciSearch::InfoLine(const TJob& job, int depth, int score) const {
                      std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
                      std::to_string(elapsed / 1000) + " pv";
   for (const engine::TEngineMove move : searcher.PrincipalVariation())
-    line += " " + chess::LongName(ChessMove(move));
+    line += " " + chess::LongName(bridge::ChessMove(move));
   return line;
 }
 
