@@ -11,6 +11,7 @@
 #include "app/UciOpponent.h"
 #include "app/WindowPlacement.h"
 #include "look/WindowLayout.h"
+#include "look/WindowPalette.h"
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 #include "platform/StringList.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr TColor kArrowTransparent = RGB(0, 64, 128);
+constexpr TColor ColorOf(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 TBitmap ResourceBitmap(const std::string& name) {
   TBitmap bitmap;
@@ -38,9 +39,9 @@ TBitmap Background(bool whiteAtBottom) {
   return background;
 }
 
-void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, QRgb color) {
   QPalette palette = widget->palette();
-  palette.setColor(role, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+  palette.setColor(role, QColor(color));
   widget->setPalette(palette);
 }
 
@@ -60,7 +61,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     SetFixedClientWindow(this, MainWindowCaption().c_str(), layout::kClient);
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
-  SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
+  SetPaletteColor(this, QPalette::Window, qRgb(234, 234, 234));
   CreateControls();
   SetUpStepLists();
   SetUpGameFormats();
@@ -83,26 +84,26 @@ void TMainWindow::CreateControls() {
   FLevelDisplay = new TLEDDisplay(this);
   FLevelDisplay->setGeometry(layout::kLevel);
   FLevelDisplay->SetText(std::to_string(FLevel));
-  FLevelDisplay->SetBackColor(clNavy);
-  FLevelDisplay->SetSegOnColor(clWhite);
+  FLevelDisplay->SetBackColor(ColorOf(look::kLevelBack));
+  FLevelDisplay->SetSegOnColor(ColorOf(look::kLevelLit));
   FLevelDisplay->SetSegOffColor(RGB(58, 1, 211));
 
   FLogo = new TImage(this);
   FLogo->setGeometry(layout::kLogo);
   FLogo->SetCursor(crHandPoint);
 
-  FLevelUpButton = CreateButton("arrow-up", layout::kLevelUp, kArrowTransparent);
-  FLevelDownButton = CreateButton("arrow-down", layout::kLevelDown, kArrowTransparent);
-  FNewGameButton = CreateButton("newgame", layout::kNewGame, clOlive);
+  FLevelUpButton = CreateButton("arrow-up", layout::kLevelUp, look::kArrowKey);
+  FLevelDownButton = CreateButton("arrow-down", layout::kLevelDown, look::kArrowKey);
+  FNewGameButton = CreateButton("newgame", layout::kNewGame, look::kButtonKey);
   FNewGameButton->hide();
-  FUndoButton = CreateButton("undo", layout::kUndo, clOlive);
+  FUndoButton = CreateButton("undo", layout::kUndo, look::kButtonKey);
   FUndoButton->hide();
-  FWhiteButton = CreateButton("white", layout::kWhite, clOlive);
+  FWhiteButton = CreateButton("white", layout::kWhite, look::kButtonKey);
   FWhiteButton->SetGroupIndex(1);
   FWhiteButton->AllowAllUp = true;
   FWhiteButton->Radio = true;
   FWhiteButton->SetDown(true);
-  FBlackButton = CreateButton("black", layout::kBlack, clOlive);
+  FBlackButton = CreateButton("black", layout::kBlack, look::kButtonKey);
   FBlackButton->SetGroupIndex(2);
   FBlackButton->AllowAllUp = true;
   FBlackButton->Radio = true;
@@ -110,8 +111,8 @@ void TMainWindow::CreateControls() {
   FMoveList = new TListBox(this);
   SetUpMoveList();
 
-  FAboutButton = CreateButton("about", layout::kAbout, clOlive);
-  FExitButton = CreateButton("exit", layout::kExit, clOlive);
+  FAboutButton = CreateButton("about", layout::kAbout, look::kButtonKey);
+  FExitButton = CreateButton("exit", layout::kExit, look::kButtonKey);
 }
 
 // The window's settings that differ from the board's defaults arrive as stored
@@ -147,8 +148,8 @@ void TMainWindow::SetUpMoveList() {
   FMoveList->setGeometry(layout::kMoveList);
   FMoveList->SetItemHeight(layout::kMoveListRow);
   FMoveList->setFont(QFont("Verdana", 8));
-  SetPaletteColor(FMoveList, QPalette::Base, RGB(27, 51, 111));
-  SetPaletteColor(FMoveList, QPalette::Text, clWhite);
+  SetPaletteColor(FMoveList, QPalette::Base, look::kMoveListBack);
+  SetPaletteColor(FMoveList, QPalette::Text, look::kMoveListText);
 }
 
 void TMainWindow::SetUpStepLists() {
@@ -172,7 +173,7 @@ void TMainWindow::SetUpTimers() {
   FCancelThinkTimer.SetInterval(2000);
 }
 
-TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, TColor transparent) {
+TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, QRgb transparent) {
   auto* button = new TBmpButton(this);
   button->setGeometry(bounds);
   const std::string base = std::string("buttons/") + picture;
@@ -180,7 +181,7 @@ TBmpButton* TMainWindow::CreateButton(const char* picture, QRect bounds, TColor 
   button->SetBitmapDown(ResourceBitmap(base + "-down.bmp"));
   if (QFile::exists(QString::fromStdString(":/" + base + "-latched.bmp")))
     button->SetBitmapLatched(ResourceBitmap(base + "-latched.bmp"));
-  button->SetTransparentColor(transparent);
+  button->SetTransparentColor(ColorOf(transparent));
   button->SetCursor(crHandPoint);
   return button;
 }

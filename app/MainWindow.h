@@ -144,7 +144,7 @@ class TMainWindow : public QWidget {
   void SetUpTimers();
   void WireEvents();
   void SetUpAccess();
-  TBmpButton* CreateButton(const char* picture, QRect bounds, TColor transparent);
+  TBmpButton* CreateButton(const char* picture, QRect bounds, QRgb transparent);
 
   void ChooseSide(bool PlayWhite);
   void LevelUp();
