@@ -1,8 +1,8 @@
 #include "app/AboutWindow.h"
 
 #include "app/Maker.h"
-#include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
+#include "look/WindowLayout.h"
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 

@@ -1,6 +1,6 @@
 #include "app/BeginnerOpponent.h"
 
-#include "tools/common/EngineConversion.h"
+#include "bridge/EngineConversion.h"
 
 #include <QMetaObject>
 
@@ -13,7 +13,7 @@ TBeginnerOpponent::~TBeginnerOpponent() { Cancel(); }
 void TBeginnerOpponent::Think(const chess::TGame& game) {
   Cancel();
   FAsked = true;
-  FSerial = FJob.Start({.Position = EnginePosition(game), .Beginner = &FRung}, nullptr,
+  FSerial = FJob.Start({.Position = bridge::EnginePosition(game.Position()), .Beginner = &FRung}, nullptr,
                        [this](const engine::TSearchJob::TResult& result) {
                          QMetaObject::invokeMethod(
                              this, [this, result] { Answer(result); }, Qt::QueuedConnection);
@@ -36,7 +36,7 @@ void TBeginnerOpponent::Answer(const engine::TSearchJob::TResult& result) {
   if (result.Serial != FSerial || !FAsked) return;
   FAsked = false;
   if (result.Move)
-    emit MoveFound(ChessMove(*result.Move));
+    emit MoveFound(bridge::ChessMove(*result.Move));
   else
     emit Failed(QStringLiteral("The beginner found no move in a position that has one."));
 }

@@ -6,8 +6,9 @@
 #include "app/GameState.h"
 #include "app/KeysToBoard.h"
 #include "app/Maker.h"
-#include "app/WindowLayout.h"
 #include "app/WindowPlacement.h"
+#include "look/WindowLayout.h"
+#include "look/WindowPalette.h"
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 #include "platform/StringList.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr TColor kArrowTransparent = RGB(0, 64, 128);
+constexpr TColor ColorOf(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
 TBitmap ResourceBitmap(const std::string& name) {
   TBitmap bitmap;
@@ -35,9 +36,9 @@ TBitmap Background(bool whiteAtBottom) {
   return background;
 }
 
-void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, QRgb color) {
   QPalette palette = widget->palette();
-  palette.setColor(role, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+  palette.setColor(role, QColor(color));
   widget->setPalette(palette);
 }
 
@@ -56,7 +57,7 @@ TMainWindow::TMainWindow(QWidget* parent)
     SetFixedClientWindow(this, MainWindowCaption().c_str(), layout::kClient);
   SetDefaultFont(this, "Tahoma", 8);
   setAutoFillBackground(true);
-  SetPaletteColor(this, QPalette::Window, RGB(234, 234, 234));
+  SetPaletteColor(this, QPalette::Window, qRgb(234, 234, 234));
   CreateControls();
   SetUpStepLists();
   SetUpGameFormats();
@@ -87,8 +88,8 @@ void TMainWindow::CreateControls() {
   FLevelDisplay->setObjectName("levelDisplay");
   FLevelDisplay->setGeometry(layout::kLevel);
   FLevelDisplay->SetText(std::to_string(FSession->Level()));
-  FLevelDisplay->SetBackColor(clNavy);
-  FLevelDisplay->SetSegOnColor(clWhite);
+  FLevelDisplay->SetBackColor(ColorOf(look::kLevelBack));
+  FLevelDisplay->SetSegOnColor(ColorOf(look::kLevelLit));
   FLevelDisplay->SetSegOffColor(RGB(58, 1, 211));
 
   FLogo = new TImage(this);
@@ -97,19 +98,20 @@ void TMainWindow::CreateControls() {
   FLogo->SetCursor(crHandPoint);
 
   FLevelUpButton =
-      CreateButton("levelUpButton", "arrow-up", layout::kLevelUp, kArrowTransparent, TCommand::LevelUp);
-  FLevelDownButton = CreateButton("levelDownButton", "arrow-down", layout::kLevelDown, kArrowTransparent,
-                                  TCommand::LevelDown);
-  FNewGameButton = CreateButton("newGameButton", "newgame", layout::kNewGame, clOlive, TCommand::NewGame);
+      CreateButton("levelUpButton", "arrow-up", layout::kLevelUp, look::kArrowKey, TCommand::LevelUp);
+  FLevelDownButton =
+      CreateButton("levelDownButton", "arrow-down", layout::kLevelDown, look::kArrowKey, TCommand::LevelDown);
+  FNewGameButton =
+      CreateButton("newGameButton", "newgame", layout::kNewGame, look::kButtonKey, TCommand::NewGame);
   FNewGameButton->hide();
-  FUndoButton = CreateButton("undoButton", "undo", layout::kUndo, clOlive, TCommand::Undo);
+  FUndoButton = CreateButton("undoButton", "undo", layout::kUndo, look::kButtonKey, TCommand::Undo);
   FUndoButton->hide();
-  FWhiteButton = CreateButton("whiteButton", "white", layout::kWhite, clOlive, TCommand::PlayWhite);
+  FWhiteButton = CreateButton("whiteButton", "white", layout::kWhite, look::kButtonKey, TCommand::PlayWhite);
   FWhiteButton->SetGroupIndex(1);
   FWhiteButton->AllowAllUp = true;
   FWhiteButton->Radio = true;
   FWhiteButton->SetDown(true);
-  FBlackButton = CreateButton("blackButton", "black", layout::kBlack, clOlive, TCommand::PlayBlack);
+  FBlackButton = CreateButton("blackButton", "black", layout::kBlack, look::kButtonKey, TCommand::PlayBlack);
   FBlackButton->SetGroupIndex(2);
   FBlackButton->AllowAllUp = true;
   FBlackButton->Radio = true;
@@ -118,8 +120,8 @@ void TMainWindow::CreateControls() {
   FMoveList->setObjectName("moveList");
   SetUpMoveList();
 
-  FAboutButton = CreateButton("aboutButton", "about", layout::kAbout, clOlive, TCommand::About);
-  FExitButton = CreateButton("exitButton", "exit", layout::kExit, clOlive, TCommand::Exit);
+  FAboutButton = CreateButton("aboutButton", "about", layout::kAbout, look::kButtonKey, TCommand::About);
+  FExitButton = CreateButton("exitButton", "exit", layout::kExit, look::kButtonKey, TCommand::Exit);
 }
 
 // The window's settings that differ from the board's defaults arrive as stored
@@ -155,8 +157,8 @@ void TMainWindow::SetUpMoveList() {
   FMoveList->setGeometry(layout::kMoveList);
   FMoveList->SetItemHeight(layout::kMoveListRow);
   FMoveList->setFont(QFont("Verdana", 8));
-  SetPaletteColor(FMoveList, QPalette::Base, RGB(27, 51, 111));
-  SetPaletteColor(FMoveList, QPalette::Text, clWhite);
+  SetPaletteColor(FMoveList, QPalette::Base, look::kMoveListBack);
+  SetPaletteColor(FMoveList, QPalette::Text, look::kMoveListText);
 }
 
 void TMainWindow::SetUpStepLists() {
@@ -183,7 +185,7 @@ void TMainWindow::SetUpTimers() {
   FCancelThinkTimer.SetInterval(2000);
 }
 
-TBmpButton* TMainWindow::CreateButton(const char* name, const char* picture, QRect bounds, TColor transparent,
+TBmpButton* TMainWindow::CreateButton(const char* name, const char* picture, QRect bounds, QRgb transparent,
                                       TCommand command) {
   auto* button = new TBmpButton(this);
   button->setObjectName(name);
@@ -193,7 +195,7 @@ TBmpButton* TMainWindow::CreateButton(const char* name, const char* picture, QRe
   button->SetBitmapDown(ResourceBitmap(base + "-down.bmp"));
   if (QFile::exists(QString::fromStdString(":/" + base + "-latched.bmp")))
     button->SetBitmapLatched(ResourceBitmap(base + "-latched.bmp"));
-  button->SetTransparentColor(transparent);
+  button->SetTransparentColor(ColorOf(transparent));
   button->SetCursor(crHandPoint);
   button->OnClick = [action = FCommands->Action(command)](TObject*) { action->trigger(); };
   return button;

@@ -94,7 +94,7 @@ class TMainWindow : public QWidget {
   void WireSession();
   void SetUpAccess();
   // A picture button named name that triggers the command.
-  TBmpButton* CreateButton(const char* name, const char* picture, QRect bounds, TColor transparent,
+  TBmpButton* CreateButton(const char* name, const char* picture, QRect bounds, QRgb transparent,
                            TCommand command);
 
   void ChooseSide(bool PlayWhite);

@@ -11,34 +11,17 @@
 #include "board/ChessThread.h"
 #include "chess/San.h"
 #include "engine/Levels.h"
-#include "engine/Types.h"
 #include "platform/Application.h"
 #include "platform/GraphicControl.h"
 
 #include <algorithm>
-#include <type_traits>
-
-// The seam between the rules' types and the engine's: the engine reads the
-// en-passant square as one byte, a square as its own index plus one, and the
-// rights as its castling bits.
-static_assert(std::is_same_v<std::underlying_type_t<Square>, std::uint8_t>);
-static_assert(A8 - 1 == 0 && H8 - 1 == 7 && A1 - 1 == 56 && H1 - 1 == 63);
-static_assert(engine::FileOf(E2 - 1) == chess::FileOf(E2) - 1 &&
-              engine::RowOf(E2 - 1) == 8 - chess::RankOf(E2));
-static_assert(std::is_same_v<CastleSet, std::uint8_t>);
-static_assert(WhiteKingSide == engine::crWhiteKingSide && WhiteQueenSide == engine::crWhiteQueenSide &&
-              BlackKingSide == engine::crBlackKingSide && BlackQueenSide == engine::crBlackQueenSide);
-static_assert(sizeof(chess::TPosition::Board) == 66);
 
 void TBoardGame::CreateEngineThread() {
-  const chess::TPosition& position = FGame.Position();
-  const TBoardRefs refs{position.Board,      position.WhiteToMove,
-                        position.Castling,   reinterpret_cast<const std::uint8_t&>(position.EnPassant),
-                        FComputerPlaysWhite, FComputerPlaysBlack,
-                        FSearchDepth,        FThinkingPriority};
-  auto reportMove = [this](std::uint8_t from, std::uint8_t to) {
+  const TBoardRefs refs{FGame.Position(), FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth,
+                        FThinkingPriority};
+  auto reportMove = [this](Square from, Square to) {
     EndSearch();
-    const bool made = ExecuteEngineMove(static_cast<Square>(from), static_cast<Square>(to), 0);
+    const bool made = ExecuteEngineMove(from, to, 0);
     FEngineMoveRefused = !made;
     return made;
   };
@@ -47,9 +30,8 @@ void TBoardGame::CreateEngineThread() {
     EngineIdle();
     FInHandOff = false;
   };
-  auto reportIteration = [this](unsigned serial, int depth, int maxDepth, std::uint8_t from,
-                                std::uint8_t to) {
-    return IterationReport(serial, depth, maxDepth, static_cast<Square>(from), static_cast<Square>(to));
+  auto reportIteration = [this](unsigned serial, int depth, int maxDepth, Square from, Square to) {
+    return IterationReport(serial, depth, maxDepth, from, to);
   };
   FThread = std::make_unique<TChessThread>(refs, reportMove, reportIdle, reportIteration);
   FThread->SetPriority(FThinkingPriority);

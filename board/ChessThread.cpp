@@ -1,5 +1,7 @@
 #include "board/ChessThread.h"
 
+#include "bridge/EngineConversion.h"
+
 #include <utility>
 
 TChessThread::TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback,
@@ -12,7 +14,8 @@ TChessThread::TChessThread(const TBoardRefs& refs, TMoveCallback moveCallback,
   FSearcher.SetIterationCallback([this](int depth, int) {
     if (FSearcher.PrincipalVariation().empty()) return;
     const engine::TEngineMove best = FSearcher.BestMove();
-    if (auto report = FIterationCallback(FSerial, depth, FMaxDepth, best.From + 1, best.To + 1))
+    if (auto report = FIterationCallback(FSerial, depth, FMaxDepth, bridge::ChessSquare(best.From),
+                                         bridge::ChessSquare(best.To)))
       Queue(std::move(report));
   });
 }
@@ -29,13 +32,14 @@ TChessThread::~TChessThread() {
 void TChessThread::Execute() {
   while (!Terminated()) {
     FNoMove = false;
-    const bool computerToMove = FRefs.WhiteToMove ? FRefs.ComputerPlaysWhite : FRefs.ComputerPlaysBlack;
+    const bool computerToMove =
+        FRefs.Position.WhiteToMove ? FRefs.ComputerPlaysWhite : FRefs.ComputerPlaysBlack;
     if (computerToMove) {
       SetPriority(FRefs.ThinkingPriority);
       FSerial = FCycle;
       FMaxDepth = FRefs.SearchDepth.load(std::memory_order_relaxed);
       FThinking = true;
-      const bool found = FSearcher.Think(FRefs.Position(), FMaxDepth);
+      const bool found = FSearcher.Think(bridge::EnginePosition(FRefs.Position), FMaxDepth);
       if (!Cancelled()) {
         FThinking = false;
         FNoMove = !found;
@@ -49,7 +53,7 @@ void TChessThread::Execute() {
 // Main thread. Only the squares travel; the board promotes to its own piece.
 void TChessThread::ReportMove() {
   const engine::TEngineMove move = FSearcher.BestMove();
-  if (FMoveCallback) FMoveCallback(move.From + 1, move.To + 1);
+  if (FMoveCallback) FMoveCallback(bridge::ChessSquare(move.From), bridge::ChessSquare(move.To));
 }
 
 void TChessThread::ReportIdle() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardRefs.h"
+#include "chess/Square.h"
 #include "engine/Searcher.h"
 #include "platform/Thread.h"
 
@@ -14,13 +15,13 @@
 // cycle and search; searching allocates nothing.
 class TChessThread : public TThread {
  public:
-  using TMoveCallback = std::function<bool(std::uint8_t from, std::uint8_t to)>;
+  using TMoveCallback = std::function<bool(Square from, Square to)>;
   // On this thread after each completed iteration of a search: the cycle's
   // serial (Cycle() at the search's start), the depth reached, the depth
   // asked for, and the best move's squares so far. It must not wait; the
   // call it returns, if any, is queued to run on the main thread.
-  using TIterationCallback = std::function<std::function<void()>(unsigned serial, int depth, int maxDepth,
-                                                                 std::uint8_t from, std::uint8_t to)>;
+  using TIterationCallback =
+      std::function<std::function<void()>(unsigned serial, int depth, int maxDepth, Square from, Square to)>;
 
   // Created parked; the board resumes it. The move and idle callbacks run on
   // the main thread.

@@ -244,11 +244,6 @@ void TGraphicControl::SetCursor(TCursor cursor) {
   }
 }
 
-void TGraphicControl::EndLoading() {
-  FLoading = false;
-  Loaded();
-}
-
 void TGraphicControl::BeginDrag(bool immediate, int threshold) {
   // Asking with the left button down releases it as far as clicks go: the
   // release arrives as a message of its own, and the real one is swallowed.

@@ -46,14 +46,16 @@ class TGraphicControl : public QWidget {
   void SetCursor(TCursor cursor);
   TCursor DragCursor = crDrag;
 
+  // The standard properties a published control carries for its users; the
+  // program itself reads neither.
   std::string Name;
   int Tag = 0;
 
   // While the stored properties are applied, between BeginLoading and
-  // EndLoading, which then runs Loaded.
+  // EndLoading.
   bool Loading() const { return FLoading; }
   void BeginLoading() { FLoading = true; }
-  void EndLoading();
+  void EndLoading() { FLoading = false; }
 
   // Asks for a drag of this control. Not immediate: it starts once the pointer
   // has moved past the threshold (-1: the platform's drag distance) with a
@@ -92,7 +94,6 @@ class TGraphicControl : public QWidget {
   virtual void Paint() {}
   // Every message the control receives passes here; the base handles it.
   virtual bool WndProc(QEvent* event);
-  virtual void Loaded() {}
 
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void MouseMove(TShiftState shift, int x, int y);

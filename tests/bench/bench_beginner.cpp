@@ -2,9 +2,9 @@
 // the median and the worst time of a move over many seeds, and the most nodes
 // a move took. Prints figures; asserts nothing about time.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Game.h"
 #include "engine/Beginner.h"
-#include "tools/common/EngineConversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +18,7 @@ namespace {
 void BM_BeginnerMove(benchmark::State& state, const char* fen) {
   chess::TGame game;
   if (!game.LoadFen(fen)) return state.SkipWithError("bad FEN");
-  const engine::TBoardPosition position = EnginePosition(game);
+  const engine::TBoardPosition position = bridge::EnginePosition(game.Position());
   const engine::TBeginnerRung& rung = engine::BeginnerRungs[state.range(0)];
   auto searcher = std::make_unique<engine::TSearcher>();
   std::vector<double> milliseconds;

@@ -1,13 +1,13 @@
 // The beginner rungs: legal, repeatable under a seed, never blind to a mate in
 // one, and weaker the lower the rung.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Fen.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
 #include "engine/Beginner.h"
 #include "engine/Ladder.h"
 #include "tests/engine/EngineHarness.h"
-#include "tools/common/EngineConversion.h"
 
 #include <algorithm>
 #include <string>
@@ -28,13 +28,14 @@ std::vector<std::string> PlayOut(const TBeginnerRung& rung, std::uint64_t seed, 
   TBeginnerRandom random(seed);
   std::vector<std::string> moves;
   while (int(moves.size()) < plies && game.HasLegalMove()) {
-    const std::optional<TEngineMove> move = BeginnerMove(searcher, EnginePosition(game), rung, random);
+    const std::optional<TEngineMove> move =
+        BeginnerMove(searcher, bridge::EnginePosition(game.Position()), rung, random);
     if (!move) {
       ADD_FAILURE() << "no move in " << game.Fen();
       break;
     }
-    moves.push_back(chess::LongName(ChessMove(*move)));
-    if (!game.ExecuteMove(ChessMove(*move))) {
+    moves.push_back(chess::LongName(bridge::ChessMove(*move)));
+    if (!game.ExecuteMove(bridge::ChessMove(*move))) {
       ADD_FAILURE() << rung.Name << " played the illegal " << moves.back() << " in " << game.Fen();
       break;
     }
@@ -122,7 +123,7 @@ const std::string Queens = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 
 TEST(BeginnerTest, TheNodeBudgetHoldsInsideTheSearch) {
   chess::TGame game;
   ASSERT_TRUE(game.LoadFen(Queens));
-  const TBoardPosition position = EnginePosition(game);
+  const TBoardPosition position = bridge::EnginePosition(game.Position());
   TSearcher searcher;
   searcher.SetNodeLimit(searcher.Nodes() + 10 * BeginnerNodeBudget);
   const std::uint64_t callerLimit = searcher.NodeLimit();
@@ -135,7 +136,7 @@ TEST(BeginnerTest, TheNodeBudgetHoldsInsideTheSearch) {
     EXPECT_FALSE(searcher.Cancelled());
     EXPECT_EQ(searcher.NodeLimit(), callerLimit);
     ASSERT_TRUE(move);
-    const chess::TMove played = ChessMove(*move);
+    const chess::TMove played = bridge::ChessMove(*move);
     EXPECT_TRUE(game.IsLegalMove(played.From, played.To)) << chess::LongName(played);
   }
   EXPECT_EQ(moves[0], moves[1]);
@@ -162,7 +163,7 @@ TEST(BeginnerTest, TheLowerTheRungTheMoreItGivesAway) {
   for (const std::string& fen : fens) {
     chess::TGame game;
     ASSERT_TRUE(game.LoadFen(fen));
-    const TBoardPosition position = EnginePosition(game);
+    const TBoardPosition position = bridge::EnginePosition(game.Position());
     for (int rung = 0; rung < BeginnerRungCount; ++rung) {
       const std::vector<std::pair<TEngineMove, int>> scores =
           ExactScores(searcher, position, BeginnerRungs[rung].Depth);

@@ -1,4 +1,5 @@
 #include "board/ChessThread.h"
+#include "chess/Position.h"
 #include "tests/engine/CpwPositions.h"
 #include "tests/engine/EngineHarness.h"
 
@@ -9,13 +10,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The eight board fields and an engine thread built on them.
+// The board's fields and an engine thread built on them: the thread reads the
+// rules library's position, set alike with the engine's fields.
 struct TThreadHarness : TFieldsHarness {
+  chess::TPosition BoardPosition;
   bool ComputerPlaysWhite = false;
   bool ComputerPlaysBlack = false;
   std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
@@ -25,8 +29,14 @@ struct TThreadHarness : TFieldsHarness {
       : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
 
   TBoardRefs Refs() const {
-    return {Board,       WhiteToMove,     CastlingAllowed, EnPassant, ComputerPlaysWhite, ComputerPlaysBlack,
-            SearchDepth, ThinkingPriority};
+    return {BoardPosition, ComputerPlaysWhite, ComputerPlaysBlack, SearchDepth, ThinkingPriority};
+  }
+
+  void Set(std::string_view placement, bool whiteToMove, std::string_view castling = "") {
+    TFieldsHarness::Set(placement, whiteToMove, castling);
+    BoardPosition.SetPlacement(std::string_view(Board + 1, 64));
+    BoardPosition.WhiteToMove = WhiteToMove;
+    BoardPosition.Castling = CastlingAllowed;
   }
 };
 

@@ -347,15 +347,4 @@ TEST(GraphicControlTest, EveryMessagePassesThroughWndProc) {
   EXPECT_EQ(downs, 1);
 }
 
-TEST(GraphicControlTest, EndLoadingRunsLoaded) {
-  struct Loader : TGraphicControl {
-    bool loaded = false;
-    void Loaded() override { loaded = !Loading(); }
-  } control;
-  control.BeginLoading();
-  EXPECT_TRUE(control.Loading());
-  control.EndLoading();
-  EXPECT_TRUE(control.loaded);
-}
-
 }  // namespace

@@ -1,6 +1,6 @@
 #include "tools/artwork/About.h"
 
-#include "app/WindowLayout.h"
+#include "look/WindowLayout.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Pieces.h"
 #include "tools/artwork/Theme.h"

@@ -1,6 +1,7 @@
 #include "tools/artwork/Background.h"
 
-#include "app/WindowLayout.h"
+#include "look/WindowLayout.h"
+#include "look/WindowPalette.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Glyphs.h"
 #include "tools/artwork/Theme.h"
@@ -69,7 +70,7 @@ void DrawLevelPanel(QPainter& painter) {
   ShadowedText(painter, QRect(412, 71, 72, 41), "LEVEL", Spaced(Font(kSans, 12, QFont::Bold), 1),
                colours::kLabel);
   RecessedPlate(painter, kLevel.adjusted(-3, -3, 3, 3), 3, QColor(4, 4, 40), QColor(4, 4, 40));
-  painter.fillRect(kLevel, colours::kLedBack);
+  painter.fillRect(kLevel, QColor(look::kLevelBack));
   RecessedPlate(painter, QRect(kLevelUp.topLeft(), kLevelDown.bottomRight()).adjusted(-2, -2, 2, 2), 4,
                 colours::kSteelDark, colours::kSteelDark);
 }
@@ -79,7 +80,7 @@ void DrawMoveListPanel(QPainter& painter) {
   ShadowedText(painter, QRect(kMoveList.left(), kMoveList.top() - 23, kMoveList.width(), 22), "MOVES",
                Spaced(Font(kSans, 11, QFont::Bold), 3), colours::kLabel);
   painter.fillRect(kMoveList.adjusted(-1, -1, 1, 1), colours::kShadow);
-  painter.fillRect(kMoveList, colours::kMoveList);
+  painter.fillRect(kMoveList, QColor(look::kMoveListBack));
 }
 
 void DrawSidePanel(QPainter& painter) {

@@ -1,6 +1,7 @@
 #include "tools/artwork/Buttons.h"
 
-#include "app/WindowLayout.h"
+#include "look/WindowLayout.h"
+#include "look/WindowPalette.h"
 #include "tools/artwork/Fonts.h"
 #include "tools/artwork/Theme.h"
 
@@ -21,9 +22,6 @@ struct Button {
   QString label;
   Face face;
 };
-
-const QRgb kOlive = qRgb(128, 128, 0);
-const QRgb kArrowKey = qRgb(0, 64, 128);
 
 // NEW GAME and UNDO overlap by seven pixels in the window; their shapes leave that strip to the background.
 const Button kButtons[] = {
@@ -142,7 +140,8 @@ Pictures ButtonPictures(const QImage& background) {
   Pictures pictures;
   for (const Button& button : kButtons) {
     const QImage underlay = background.copy(button.place);
-    const QRgb key = button.face == Face::Label || button.face == Face::Lamp ? kOlive : kArrowKey;
+    const QRgb key =
+        button.face == Face::Label || button.face == Face::Lamp ? look::kButtonKey : look::kArrowKey;
     std::vector<std::pair<Look, QString>> looks = {{Look::Up, "up"}, {Look::Down, "down"}};
     if (button.face == Face::Lamp) looks.push_back({Look::Latched, "latched"});
     for (const auto& [look, suffix] : looks)

@@ -1,7 +1,8 @@
 #include "tools/artwork/Preview.h"
 
-#include "app/WindowLayout.h"
 #include "engine/Levels.h"
+#include "look/WindowLayout.h"
+#include "look/WindowPalette.h"
 #include "tools/artwork/Fonts.h"
 
 #include <QPainter>
@@ -52,23 +53,24 @@ void DrawButton(QPainter& painter, const QImage& picture, QPoint at, QRgb key) {
 
 void DrawButtons(QPainter& painter, const Pictures& pictures) {
   using namespace layout;
-  const QRgb olive = qRgb(128, 128, 0), arrowKey = qRgb(0, 64, 128);
   const std::pair<const char*, QRect> buttons[] = {{"newgame-up", kNewGame},  {"undo-up", kUndo},
                                                    {"white-latched", kWhite}, {"black-up", kBlack},
                                                    {"about-up", kAbout},      {"exit-down", kExit}};
   for (const auto& [name, place] : buttons)
-    DrawButton(painter, Find(pictures, QString("buttons/") + name + ".bmp"), place.topLeft(), olive);
-  DrawButton(painter, Find(pictures, "buttons/arrow-up-up.bmp"), kLevelUp.topLeft(), arrowKey);
-  DrawButton(painter, Find(pictures, "buttons/arrow-down-down.bmp"), kLevelDown.topLeft(), arrowKey);
+    DrawButton(painter, Find(pictures, QString("buttons/") + name + ".bmp"), place.topLeft(),
+               look::kButtonKey);
+  DrawButton(painter, Find(pictures, "buttons/arrow-up-up.bmp"), kLevelUp.topLeft(), look::kArrowKey);
+  DrawButton(painter, Find(pictures, "buttons/arrow-down-down.bmp"), kLevelDown.topLeft(), look::kArrowKey);
 }
 
 // Stand-ins for the level display and the move list, which the window draws itself.
 void DrawLevelAndMoves(QPainter& painter) {
   using namespace layout;
-  painter.fillRect(kLevel, QColor(0, 0, 128));
-  painter.setPen(Qt::white);
+  painter.fillRect(kLevel, QColor(look::kLevelBack));
+  painter.setPen(QColor(look::kLevelLit));
   painter.setFont(Font(kSans, 17, QFont::Bold));
   painter.drawText(kLevel, Qt::AlignCenter, QString::number(engine::DefaultLevel));
+  painter.setPen(QColor(look::kMoveListText));
   painter.setFont(Font(kSans, 11));
   const char* const moves[] = {"1. E2-E4", "              E7-E5", "2. G1-F3", "              B8-C6"};
   for (int line = 0; line < 4; ++line)

@@ -16,7 +16,6 @@ inline const QColor kSteelLight(132, 162, 214), kSteel(58, 90, 152), kSteelDark(
 inline const QColor kPlateTop(18, 36, 80), kPlateBottom(26, 48, 98);
 inline const QColor kGoldLight(252, 226, 150), kGold(222, 178, 84), kGoldDark(150, 104, 36);
 inline const QColor kLabel(232, 238, 248), kShadow(4, 10, 26);
-inline const QColor kMoveList(27, 51, 111), kLedBack(0, 0, 128);
 }  // namespace colours
 
 // A vertical two-colour gradient brush over a rectangle.

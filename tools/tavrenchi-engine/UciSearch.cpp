@@ -1,8 +1,8 @@
 #include "tools/tavrenchi-engine/UciSearch.h"
 
+#include "bridge/EngineConversion.h"
 #include "chess/Rules.h"
 #include "chess/SpecialMoves.h"
-#include "tools/common/EngineConversion.h"
 
 #include <cstdint>
 #include <string>
@@ -93,9 +93,11 @@ void TUciSearch::Launch(const chess::TGame& game, const TGoLimits& limits, int d
                         const engine::TBeginnerRung* rung) {
   TGo go = Go(game, limits);
   go.Beginner = rung;
-  engine::TSearchJob::TRequest request{
-      .Position = EnginePosition(game), .Depth = depth, .Beginner = rung, .Nodes = limits.Nodes};
-  for (const chess::TMove& move : limits.SearchMoves) request.RootMoves.push_back(EngineMove(move));
+  engine::TSearchJob::TRequest request{.Position = bridge::EnginePosition(game.Position()),
+                                       .Depth = depth,
+                                       .Beginner = rung,
+                                       .Nodes = limits.Nodes};
+  for (const chess::TMove& move : limits.SearchMoves) request.RootMoves.push_back(bridge::EngineMove(move));
   if (go.Budget && !limits.Ponder) request.Deadline = go.Started + *go.Budget;
   Begin(std::move(go));
   if (!FGo.HasMove()) return AnswerWithoutSearch();
@@ -136,7 +138,7 @@ void TUciSearch::Iteration(const engine::TSearcher& searcher, int depth, int sco
   FOut.Line(InfoLine(searcher, depth, score));
   const Clock::time_point now = Clock::now();
   std::lock_guard lock(FMutex);
-  FBestMove = chess::LongName(ChessMove(searcher.BestMove()));
+  FBestMove = chess::LongName(bridge::ChessMove(searcher.BestMove()));
   FCompletedDepth = depth;
   FIterationBefore = FLastIteration;
   FLastIteration = now - FIterationStarted;
@@ -152,7 +154,7 @@ void TUciSearch::Iteration(const engine::TSearcher& searcher, int depth, int sco
 // reported as a completed iteration of its depth.
 void TUciSearch::Finished(const engine::TSearchJob::TResult& result) {
   const bool beginnerMove = FGo.Beginner && result.Move;
-  const std::string name = beginnerMove ? chess::LongName(ChessMove(*result.Move)) : std::string();
+  const std::string name = beginnerMove ? chess::LongName(bridge::ChessMove(*result.Move)) : std::string();
   if (beginnerMove) {
     const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - FGo.Started).count();
     FOut.Line("info depth " + std::to_string(FGo.Beginner->Depth) + " nodes " + std::to_string(result.Nodes) +
@@ -183,7 +185,7 @@ std::string TUciSearch::ChosenMove() {
   if (FCompletedDepth > 0) return FBestMove;
   const auto elapsed = std::chrono::duration_cast<Milliseconds>(Clock::now() - FGo.Started).count();
   FOut.Line("info nodes " + std::to_string(FResult->Nodes) + " time " + std::to_string(elapsed));
-  return FResult->Move ? chess::LongName(ChessMove(*FResult->Move)) : FGo.FirstLegalMove;
+  return FResult->Move ? chess::LongName(bridge::ChessMove(*FResult->Move)) : FGo.FirstLegalMove;
 }
 
 std::string TUciSearch::InfoLine(const engine::TSearcher& searcher, int depth, int score) const {
@@ -194,7 +196,7 @@ std::string TUciSearch::InfoLine(const engine::TSearcher& searcher, int depth, i
                      std::to_string(nodes) + " nps " + std::to_string(nps) + " time " +
                      std::to_string(elapsed / 1000) + " pv";
   for (const engine::TEngineMove move : searcher.PrincipalVariation())
-    line += " " + chess::LongName(ChessMove(move));
+    line += " " + chess::LongName(bridge::ChessMove(move));
   return line;
 }
 

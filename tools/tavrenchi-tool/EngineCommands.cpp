@@ -1,11 +1,11 @@
 // perft, search and bench: the engine on positions read by the rules library's FEN reader.
 
+#include "bridge/EngineConversion.h"
 #include "chess/Game.h"
 #include "engine/BoardPosition.h"
 #include "engine/EngineBoard.h"
 #include "engine/Levels.h"
 #include "engine/Searcher.h"
-#include "tools/common/EngineConversion.h"
 #include "tools/tavrenchi-tool/Commands.h"
 #include "tools/tavrenchi-tool/GameArguments.h"
 
@@ -22,7 +22,9 @@ namespace {
 constexpr int MaxPerftDepth = 10;
 
 // The position of a FEN, in the engine's terms.
-engine::TBoardPosition PositionOf(const std::string& fen) { return EnginePosition(LoadedGame(fen)); }
+engine::TBoardPosition PositionOf(const std::string& fen) {
+  return bridge::EnginePosition(LoadedGame(fen).Position());
+}
 
 // Leaves below the position, on an engine board of its own.
 std::optional<std::uint64_t> Perft(const engine::TBoardPosition& position, int depth) {
@@ -139,7 +141,8 @@ int RunSearch(const Args& args) {
   const bool found = searcher->Think(position, depth);
   const double seconds = stopwatch.Seconds();
   if (found)
-    std::printf("move %s\nscore %d\n", chess::LongName(ChessMove(searcher->BestMove())).c_str(), score);
+    std::printf("move %s\nscore %d\n", chess::LongName(bridge::ChessMove(searcher->BestMove())).c_str(),
+                score);
   else
     std::printf("move none\n");
   std::printf("nodes %llu\ntime %.3f s\n", static_cast<unsigned long long>(searcher->Nodes()), seconds);
