@@ -105,8 +105,8 @@ TEST(SearchJob, ACancelEndsTheSearchAndItsResultKeepsItsSerial) {
   enum class TWay { ByCall, ByReport, ByStart };
   for (const TWay way : {TWay::ByCall, TWay::ByReport, TWay::ByStart}) {
     SCOPED_TRACE(int(way));
+    TReports reports;  // outlives the job, whose thread reports to it
     TSearchJob job(1);
-    TReports reports;
     if (way == TWay::ByReport) reports.AtDepth2 = [&] { job.Cancel(); };
     const unsigned first = job.Start({.Position = PositionOf(CpwPositions[1]), .Depth = kEndlessDepth},
                                      reports.OnIteration(), reports.OnResult());
@@ -147,8 +147,8 @@ TEST(SearchJob, ADeadlineEndsTheSearch) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
+    TReports reports;  // outlives the job, whose thread reports to it
     TSearchJob job(1);
-    TReports reports;
     job.Start({.Position = PositionOf(CpwPositions[1]), .Depth = kEndlessDepth, .Deadline = c.AtStart},
               reports.OnIteration(), reports.OnResult());
     if (c.WhileRunning) {
@@ -161,8 +161,8 @@ TEST(SearchJob, ADeadlineEndsTheSearch) {
     }
   }
   // Were the watcher to wait for its deadline, this would wait a day.
-  TSearchJob job(1);
   TReports reports;
+  TSearchJob job(1);
   job.Start({.Position = PositionOf(CpwPositions[0]), .Depth = 3, .Deadline = now + 24h},
             reports.OnIteration(), reports.OnResult());
   job.Wait();
@@ -182,8 +182,8 @@ TEST(SearchJob, BeginnerMovesFollowTheSeedAndCountTheirOwnNodes) {
       for (const TCpwPosition& cpw : CpwPositions)
         expected.push_back(*BeginnerMove(searcher, PositionOf(cpw), rung, random));
   }
-  TSearchJob job(kSeed);
   std::vector<TEngineMove> chosen;
+  TSearchJob job(kSeed);
   for (int round = 0; round < 2; ++round)
     for (const TCpwPosition& cpw : CpwPositions) {
       job.Start({.Position = PositionOf(cpw), .Beginner = &rung}, nullptr,

@@ -100,7 +100,8 @@ TEST(ToolErrors, EachBadInputExitsWithCode2AndOneLineSayingWhy) {
   };
   for (const ErrorCase& c : cases) {
     const ProcessRun run = RunTool(c.Args, c.Input);
-    const std::string shown = testing::PrintToString(c.Args);
+    const std::string shown = testing::PrintToString(c.Args) +
+                              (c.Input.empty() ? "" : " on " + testing::PrintToString(c.Input.substr(0, 40)));
     EXPECT_EQ(run.ExitCode, 2) << shown;
     EXPECT_EQ(run.Err, "tavrenchi-tool: " + c.Error + "\n") << shown;
     EXPECT_EQ(run.Out, c.Out) << shown;
