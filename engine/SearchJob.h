@@ -5,6 +5,7 @@
 // cancelled within a node on request or at a deadline, each completed
 // iteration reported, and the result tagged by the serial of its request, so
 // that the result of a request the driver has since dropped can be told.
+// Every call but Cancel comes from one thread, the driver's.
 
 #include "engine/Beginner.h"
 #include "engine/BoardPosition.h"
@@ -58,9 +59,9 @@ class TSearchJob {
   TSearchJob& operator=(const TSearchJob&) = delete;
 
   // Cancels the search still running and waits for its result, then starts
-  // this one; returns its serial, one higher than the last. A beginner
-  // rung's node count goes on from the last search's, so its node limit is
-  // counted from its own first node.
+  // this one; returns its serial, one higher than the last. The node limit
+  // counts from the search's own first node, also for a beginner rung, whose
+  // searcher counts on from the last search's.
   unsigned Start(TRequest request, TIterationReport onIteration, TResultReport onResult);
   // The running search stops within a node; its result is still reported.
   // Safe from any thread; nothing happens when none runs.
@@ -72,8 +73,6 @@ class TSearchJob {
   void Wait();
   // Waits for the search, then seeds the rungs' choices anew.
   void Reseed(std::uint64_t seed);
-
-  // Start, SetDeadline, Wait and Reseed belong to one thread, the driver's.
 
  private:
   void Run(unsigned serial, const TRequest& request, const TIterationReport& onIteration,
