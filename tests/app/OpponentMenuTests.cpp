@@ -135,7 +135,7 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
   game.AddEngine(FakeEngine(dir, "plays"));
   items.insert(items.end(), {"fake plays, Elo 1400", "fake plays, Elo 1700", "fake plays, Elo 2000",
                              "fake plays, full strength"});
-  EXPECT_EQ(ItemTexts(game.Menu()), items);
+  ASSERT_EQ(ItemTexts(game.Menu()), items);
   EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
   EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
   EXPECT_EQ(Named<TLEDDisplay>(game.Client(), "levelDisplay")->Text(), "-");
