@@ -144,7 +144,7 @@ TEST(OpponentMenu, OffersTheLevelTheBeginnerRungsEachEngineAndRemembersTheChoice
 
   // Remembered: the engine and the choice.
   game.Open();
-  EXPECT_EQ(ItemTexts(game.Menu()), items);
+  ASSERT_EQ(ItemTexts(game.Menu()), items);
   EXPECT_EQ(game.Opponent(), "fake plays, Elo 1400");
   EXPECT_TRUE(game.Menu().Items()[items.size() - 4]->isChecked());
 
