@@ -12,6 +12,16 @@
 #include <functional>
 #include <string>
 
+// The rules library's squares, castling rights and record slots under the
+// names the board publishes.
+using Square = chess::Square;
+using enum chess::Square;
+using CanStillCastle = chess::CanStillCastle;
+using enum chess::CanStillCastle;
+using CastleSet = chess::CastleSet;
+using chess::AllCastling;
+using MoveInfo = chess::MoveInfo;
+
 // Border sides that carry coordinate labels.
 enum DisplayCoords : std::uint8_t { West = 1, North = 2, East = 4, South = 8 };
 using CoordSet = std::uint8_t;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board/BoardRefs.h"
-#include "chess/Square.h"
+#include "board/BoardTypes.h"
 #include "engine/Searcher.h"
 #include "platform/Thread.h"
 

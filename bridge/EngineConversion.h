@@ -22,17 +22,20 @@
 
 namespace bridge {
 
-constexpr Square ChessSquare(int engineSquare) { return static_cast<Square>(engineSquare + 1); }
-constexpr int EngineSquare(Square square) { return square - 1; }
+constexpr chess::Square ChessSquare(int engineSquare) { return static_cast<chess::Square>(engineSquare + 1); }
+constexpr int EngineSquare(chess::Square square) { return square - 1; }
 
-static_assert(EngineSquare(A8) == 0 && EngineSquare(H8) == 7 && EngineSquare(A1) == 56 &&
-              EngineSquare(H1) == 63);
-static_assert(engine::FileOf(EngineSquare(E2)) == chess::FileOf(E2) - 1 &&
-              engine::RowOf(EngineSquare(E2)) == 8 - chess::RankOf(E2));
-static_assert(std::is_same_v<std::underlying_type_t<Square>, decltype(engine::TBoardPosition::EnPassant)>);
-static_assert(std::is_same_v<CastleSet, decltype(engine::TBoardPosition::CastlingAllowed)>);
-static_assert(WhiteKingSide == engine::crWhiteKingSide && WhiteQueenSide == engine::crWhiteQueenSide &&
-              BlackKingSide == engine::crBlackKingSide && BlackQueenSide == engine::crBlackQueenSide);
+static_assert(EngineSquare(chess::A8) == 0 && EngineSquare(chess::H8) == 7 && EngineSquare(chess::A1) == 56 &&
+              EngineSquare(chess::H1) == 63);
+static_assert(engine::FileOf(EngineSquare(chess::E2)) == chess::FileOf(chess::E2) - 1 &&
+              engine::RowOf(EngineSquare(chess::E2)) == 8 - chess::RankOf(chess::E2));
+static_assert(
+    std::is_same_v<std::underlying_type_t<chess::Square>, decltype(engine::TBoardPosition::EnPassant)>);
+static_assert(std::is_same_v<chess::CastleSet, decltype(engine::TBoardPosition::CastlingAllowed)>);
+static_assert(chess::WhiteKingSide == engine::crWhiteKingSide &&
+              chess::WhiteQueenSide == engine::crWhiteQueenSide &&
+              chess::BlackKingSide == engine::crBlackKingSide &&
+              chess::BlackQueenSide == engine::crBlackQueenSide);
 static_assert(sizeof(chess::TPosition::Board) == sizeof(engine::TBoardPosition::Board));
 
 // The position as the engine loads it. Allocates nothing: the board's engine

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace chess {
+
 enum CanStillCastle : std::uint8_t {
   WhiteKingSide = 1,
   WhiteQueenSide = 2,
@@ -16,8 +18,6 @@ enum CanStillCastle : std::uint8_t {
 // A set of CanStillCastle bits in one byte.
 using CastleSet = std::uint8_t;
 constexpr CastleSet AllCastling = WhiteKingSide | WhiteQueenSide | BlackKingSide | BlackQueenSide;
-
-namespace chess {
 
 struct TCastling {
   CanStillCastle Right;

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 
+namespace chess {
+
 // One slot of the game record: a position and the half-move played from it.
 struct MoveInfo {
   std::array<char, 64> Position{};  // all zero until first written: the empty text
@@ -20,8 +22,6 @@ struct MoveInfo {
   int HalfMoveClock = 0;
   bool Written() const { return Position[0] != 0; }
 };
-
-namespace chess {
 
 // Positions are named by (move number, side to move) and follow each other as
 // (m, White), (m, Black), (m + 1, White). The record runs from its first

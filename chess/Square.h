@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace chess {
+
 // clang-format off
 enum Square : std::uint8_t {
   None = 0,
@@ -20,8 +22,6 @@ enum Square : std::uint8_t {
   A1 = 57, B1, C1, D1, E1, F1, G1, H1,
 };
 // clang-format on
-
-namespace chess {
 
 // Takes any number, so that every value a caller holds can be asked about.
 constexpr bool OnBoard(int s) { return s >= A8 && s <= H1; }

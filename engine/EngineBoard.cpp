@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -85,3 +85,5 @@ std::uint64_t TEngineBoard::CountLeaves(int depth) {
   }
   return leaves;
 }
+
+}  // namespace engine

@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+namespace engine {
+
 // The engine's own board: the position as integer arrays and bitboards, the
 // move list shared by all plies, the undo stack, pseudo-legal move generation,
 // making and taking back moves, and the attack tests. Loaded from a position in
@@ -28,11 +30,11 @@ class TEngineBoard {
   TEngineBoard& operator=(const TEngineBoard&) = delete;
 
   // Placement, side to move, castling rights and en-passant square, taken as they come.
-  void LoadPosition(const engine::TBoardPosition& position);
+  void LoadPosition(const TBoardPosition& position);
 
   int ColorAt(int square) const { return FColor[square]; }
   int PieceAt(int square) const { return FPiece[square]; }
-  engine::Bitboard Pieces(int color, int piece) const { return FPieceBits[color][piece]; }
+  Bitboard Pieces(int color, int piece) const { return FPieceBits[color][piece]; }
   int Side() const { return FSide; }
   int Castle() const { return FCastle; }
   int HalfMoves() const { return FHalfMoves; }
@@ -47,29 +49,28 @@ class TEngineBoard {
   void GenerateMoves();
   void GenerateCaptures();  // captures, en-passant captures and promotion pushes
   // The moves that CanAnswer lets through, in the order of GenerateMoves.
-  void GenerateCheckAnswers(engine::Bitboard answers);
-  std::span<engine::TMoveEntry> PlyMoves() {
+  void GenerateCheckAnswers(Bitboard answers);
+  std::span<TMoveEntry> PlyMoves() {
     return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
   }
-  std::span<const engine::TMoveEntry> PlyMoves() const {
+  std::span<const TMoveEntry> PlyMoves() const {
     return {FMoves + FMoveFirst[FPly], std::size_t(FMoveLast[FPly] - FMoveFirst[FPly])};
   }
   // False where the move list or the stacks end: such a node cannot generate.
   bool RoomToGenerate() const {
-    return FPly < engine::MaxPly - 1 && FMoveFirst[FPly] + engine::MaxMovesPerPosition <= engine::MaxMoves;
+    return FPly < MaxPly - 1 && FMoveFirst[FPly] + MaxMovesPerPosition <= MaxMoves;
   }
 
   // A move generated for this position; false, with nothing changed, if refused.
-  bool MakeMove(engine::TEngineMove move);
+  bool MakeMove(TEngineMove move);
   void UnmakeMove();
   bool InCheck(int side) const;
   bool IsAttacked(int square, int side) const;
-  engine::Bitboard CheckAnswers() const;
+  Bitboard CheckAnswers() const;
   // False only for a move that MakeMove would refuse: neither the king's nor an
   // en-passant capture, and not reaching one of the answers to the check.
-  bool CanAnswer(engine::TEngineMove move, engine::Bitboard answers) const {
-    return (answers & engine::SquareBit(move.To)) || FPiece[move.From] == engine::King ||
-           (move.Flags & engine::mfEnPassant);
+  bool CanAnswer(TEngineMove move, Bitboard answers) const {
+    return (answers & SquareBit(move.To)) || FPiece[move.From] == King || (move.Flags & mfEnPassant);
   }
 
   // Leaves below the loaded position, counted by making every generated move;
@@ -79,55 +80,55 @@ class TEngineBoard {
  private:
   enum class TGeneration { AllMoves, Captures, CheckAnswers };
   template <TGeneration What>
-  void Generate(engine::Bitboard reach);
+  void Generate(Bitboard reach);
   template <TGeneration What>
-  void GeneratePawnMoves(int square, engine::Bitboard reach);
-  engine::Bitboard PawnsWithCaptures() const;
-  void GenerateSteps(int square, engine::Bitboard targets);
+  void GeneratePawnMoves(int square, Bitboard reach);
+  Bitboard PawnsWithCaptures() const;
+  void GenerateSteps(int square, Bitboard targets);
   template <TGeneration What>
-  void GenerateSlides(int square, engine::Bitboard reach);
+  void GenerateSlides(int square, Bitboard reach);
   void GenerateSlideCaptures(int square);
   void GenerateCastling();
   void GenerateEnPassant();
   void AddMove(int from, int to, int flags);
   // AddMove, but for answers to a check only onto the squares `reach` holds.
   template <TGeneration What>
-  void AddReaching(int from, int to, int flags, engine::Bitboard reach) {
-    if (What != TGeneration::CheckAnswers || (reach & engine::SquareBit(to))) AddMove(from, to, flags);
+  void AddReaching(int from, int to, int flags, Bitboard reach) {
+    if (What != TGeneration::CheckAnswers || (reach & SquareBit(to))) AddMove(from, to, flags);
   }
   void AddPromotions(int from, int to, int flags);
   bool CastlingAllowedNow(int to) const;
-  engine::Bitboard Attackers(int square, int side) const;
+  Bitboard Attackers(int square, int side) const;
   std::uint64_t CountLeaves(int depth);
 
   // Board changes that keep the bitboards and the piece-square sums in step.
   void PutPiece(int square, int color, int piece) {
     FColor[square] = color;
     FPiece[square] = piece;
-    FPieceBits[color][piece] |= engine::SquareBit(square);
-    FSideBits[color] |= engine::SquareBit(square);
+    FPieceBits[color][piece] |= SquareBit(square);
+    FSideBits[color] |= SquareBit(square);
     FPieceSquareSum[color] += FPieceSquare[color][piece][square];
   }
   void RemovePiece(int square) {
     const int color = FColor[square];
     const int piece = FPiece[square];
-    FPieceBits[color][piece] &= ~engine::SquareBit(square);
-    FSideBits[color] &= ~engine::SquareBit(square);
+    FPieceBits[color][piece] &= ~SquareBit(square);
+    FSideBits[color] &= ~SquareBit(square);
     FPieceSquareSum[color] -= FPieceSquare[color][piece][square];
-    FColor[square] = engine::Empty;
-    FPiece[square] = engine::Empty;
+    FColor[square] = Empty;
+    FPiece[square] = Empty;
   }
   void MovePiece(int from, int to) {
     const int color = FColor[from];
     const int piece = FPiece[from];
-    const engine::Bitboard both = engine::SquareBit(from) | engine::SquareBit(to);
+    const Bitboard both = SquareBit(from) | SquareBit(to);
     FPieceBits[color][piece] ^= both;
     FSideBits[color] ^= both;
     FPieceSquareSum[color] += FPieceSquare[color][piece][to] - FPieceSquare[color][piece][from];
     FColor[to] = color;
     FPiece[to] = piece;
-    FColor[from] = engine::Empty;
-    FPiece[from] = engine::Empty;
+    FColor[from] = Empty;
+    FPiece[from] = Empty;
   }
 
   const THistoryTable& FHistoryCounts;
@@ -137,20 +138,22 @@ class TEngineBoard {
   // in square order without scanning empty squares.
   std::int32_t FColor[64];
   std::int32_t FPiece[64];
-  engine::Bitboard FPieceBits[2][6] = {};
-  engine::Bitboard FSideBits[2] = {};
+  Bitboard FPieceBits[2][6] = {};
+  Bitboard FSideBits[2] = {};
   std::int32_t FPieceSquareSum[2] = {};
-  std::int32_t FSide = engine::White;
-  std::int32_t FXSide = engine::Black;
+  std::int32_t FSide = White;
+  std::int32_t FXSide = Black;
   std::int32_t FCastle = 0;
-  std::int32_t FEpSquare = engine::NoSquare;
+  std::int32_t FEpSquare = NoSquare;
   std::int32_t FHalfMoves = 0;
   std::int32_t FPly = 0;
 
-  engine::TMoveEntry FMoves[engine::MaxMoves];
-  std::int32_t FMoveFirst[engine::MaxPly] = {};
-  std::int32_t FMoveLast[engine::MaxPly] = {};
-  engine::TMoveEntry* FMoveEnd = FMoves;  // where generation adds the next move
-  engine::TUndoEntry FUndo[engine::MaxPly];
+  TMoveEntry FMoves[MaxMoves];
+  std::int32_t FMoveFirst[MaxPly] = {};
+  std::int32_t FMoveLast[MaxPly] = {};
+  TMoveEntry* FMoveEnd = FMoves;  // where generation adds the next move
+  TUndoEntry FUndo[MaxPly];
   bool FPerftOverflow = false;
 };
+
+}  // namespace engine

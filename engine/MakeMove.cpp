@@ -4,7 +4,7 @@
 #include <bit>
 #include <utility>
 
-using namespace engine;
+namespace engine {
 
 // The king may not castle out of, through or into check; the squares between
 // king and rook must be empty, b1 and b8 among them, but may be attacked.
@@ -118,3 +118,5 @@ Bitboard TEngineBoard::Attackers(int square, int side) const {
     if (!(Between[square][std::countr_zero(candidates)] & occupied)) attackers |= candidates & -candidates;
   return attackers;
 }
+
+}  // namespace engine

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-using namespace engine;
+namespace engine {
 
 namespace {
 
@@ -188,3 +188,5 @@ void TEngineBoard::AddPromotions(int from, int to, int flags) {
     entry.Score = CaptureScore + 10 * piece;
   }
 }
+
+}  // namespace engine

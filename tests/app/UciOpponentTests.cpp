@@ -88,7 +88,7 @@ TEST(UciOpponent, StockfishsMoveForACancelledSearchIsDroppedAndTheNextPositionAn
   opponent.SetMoveTime(60000);
   opponent.Think(chess::TGame());
   ASSERT_TRUE(opponent.Thinking());
-  const chess::TGame lastAsked = Played({{E2, E4}});
+  const chess::TGame lastAsked = Played({{chess::E2, chess::E4}});
   opponent.SetMoveTime(100);
   opponent.Think(lastAsked);
   ASSERT_TRUE(RunUntil([&] { return reports.Moves.size() == 2 || !reports.Failures.empty(); }));
@@ -167,6 +167,7 @@ TEST_F(FakeEngine, AnEngineThatCannotStartIsReportedOnce) {
 }
 
 TEST_F(FakeEngine, TheConversationSetsStrengthStartsGamesAndAsksEachPosition) {
+  using enum chess::Square;
   auto opponent = Opponent("plays");
   TReports reports(*opponent);
   opponent->SetElo(1200);
@@ -198,6 +199,7 @@ TEST_F(FakeEngine, TheConversationSetsStrengthStartsGamesAndAsksEachPosition) {
 // The engine says each bestmove twice, the second time unasked before it
 // reads its next command: only the answer to the search asked is played.
 TEST_F(FakeEngine, ABestmoveThatComesBeforeTheSearchIsAskedIsNeverPlayed) {
+  using enum chess::Square;
   auto opponent = Opponent("repeats");
   TReports reports(*opponent);
   const chess::TGame games[] = {chess::TGame(), Played({{D2, D4}, {D7, D5}}),
@@ -232,7 +234,7 @@ TEST_F(FakeEngine, ACancelledSearchsMoveIsNeverPlayed) {
   // dropped (it would be illegal), and the next search waits for "readyok".
   opponent->Think(chess::TGame());
   ASSERT_TRUE(RunUntil([&] { return Sent().count("go movetime 100") == 2; }));
-  opponent->Think(Played({{E2, E4}}));
+  opponent->Think(Played({{chess::E2, chess::E4}}));
   ASSERT_TRUE(RunUntil([&] { return Sent().count("go movetime 100") == 3; }));
   EXPECT_TRUE(opponent->Thinking());
   EXPECT_TRUE(reports.Moves.empty());

@@ -141,6 +141,7 @@ chess::TGame Played(std::string_view fen, const std::vector<chess::TMove>& moves
 }
 
 TEST(UciPosition, TheEngineSeesTheGameUpToTheShownPosition) {
+  using enum chess::Square;
   chess::TGame game = Played(chess::kStartFen, {{E2, E4}, {E7, E5}, {G1, F3}});
   EXPECT_EQ(uci::QuestionOf(game).Command, "position startpos moves e2e4 e7e5 g1f3");
   EXPECT_EQ(uci::QuestionOf(game).Position.Placement(), game.Placement());
@@ -158,6 +159,7 @@ TEST(UciPosition, TheEngineSeesTheGameUpToTheShownPosition) {
 }
 
 TEST(UciPosition, AGameFromAPositionIsAskedByItsFenWithPromotionsNamed) {
+  using enum chess::Square;
   const std::string fen = "8/P6k/8/8/8/8/6K1/8 w - - 0 40";
   const chess::TGame game = Played(fen, {{A7, A8, 'n'}, {H7, G6}});
   const uci::TQuestion question = uci::QuestionOf(game);

@@ -25,7 +25,7 @@ engine::TBoardPosition WithAllRights(std::string_view placement) {
 
 void BM_Perft(benchmark::State& state, std::string_view placement) {
   const engine::TBoardPosition position = WithAllRights(placement);
-  auto board = std::make_unique<TEngineBoard>();
+  auto board = std::make_unique<engine::TEngineBoard>();
   std::uint64_t leaves = 0;
   for (auto _ : state) {
     board->LoadPosition(position);

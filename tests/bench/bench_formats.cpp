@@ -23,11 +23,12 @@
 namespace {
 
 std::vector<chess::TMove> LegalMoves(const chess::TPosition& position) {
+  using enum chess::Square;
   std::vector<chess::TMove> moves;
   for (int from = A8; from <= H1; ++from)
     for (int to = A8; to <= H1; ++to)
-      if (chess::IsLegal(position, static_cast<Square>(from), static_cast<Square>(to)))
-        moves.push_back({static_cast<Square>(from), static_cast<Square>(to), 'q'});
+      if (chess::IsLegal(position, static_cast<chess::Square>(from), static_cast<chess::Square>(to)))
+        moves.push_back({static_cast<chess::Square>(from), static_cast<chess::Square>(to), 'q'});
   return moves;
 }
 

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-inline Square Sq(const std::string& name) { return chess::ReadSquare(name); }
+inline chess::Square Sq(const std::string& name) { return chess::ReadSquare(name); }
 
-inline std::string Name(Square s) { return chess::OnBoard(s) ? chess::SquareName(s) : "none"; }
+inline std::string Name(chess::Square s) { return chess::OnBoard(s) ? chess::SquareName(s) : "none"; }
 
-inline std::string MoveName(Square from, Square to) { return Name(from) + Name(to); }
+inline std::string MoveName(chess::Square from, chess::Square to) { return Name(from) + Name(to); }
 
 // The 64 letters of A8..H1 that a FEN placement such as "4k3/8/8/8/8/8/8/4K3"
 // stands for: boards no reader accepts (no king, a pawn on the first or last
@@ -38,12 +38,13 @@ inline std::string Letters(const std::string& placement) {
 // Every (from, to) the rules accept, e2e4 style, in square order.
 template <class Game>
 std::vector<std::string> LegalMoves(const Game& game) {
+  using enum chess::Square;
   std::vector<std::string> moves;
   for (int from = A8; from <= H1; ++from) {
-    if (game.PieceColor(static_cast<Square>(from)) != (game.WhiteToMove() ? 1 : 0)) continue;
+    if (game.PieceColor(static_cast<chess::Square>(from)) != (game.WhiteToMove() ? 1 : 0)) continue;
     for (int to = A8; to <= H1; ++to)
-      if (game.IsLegalMove(static_cast<Square>(from), static_cast<Square>(to)))
-        moves.push_back(MoveName(static_cast<Square>(from), static_cast<Square>(to)));
+      if (game.IsLegalMove(static_cast<chess::Square>(from), static_cast<chess::Square>(to)))
+        moves.push_back(MoveName(static_cast<chess::Square>(from), static_cast<chess::Square>(to)));
   }
   return moves;
 }
@@ -71,25 +72,27 @@ struct MoveLog final : chess::TMoveListener {
   std::vector<std::string> Lines;
   char PromoteTo = '\0';
 
-  void LegalMove(Square from, Square to) override { Add("LegalMove", from, to); }
-  void Capture(Square from, Square to, char piece) override {
+  void LegalMove(chess::Square from, chess::Square to) override { Add("LegalMove", from, to); }
+  void Capture(chess::Square from, chess::Square to, char piece) override {
     Lines.push_back("Capture " + MoveName(from, to) + " " + piece);
   }
-  void Promotion(Square from, Square to, char& piece) override {
+  void Promotion(chess::Square from, chess::Square to, char& piece) override {
     if (PromoteTo) piece = PromoteTo;
     Lines.push_back("Promotion " + MoveName(from, to) + " " + piece);
   }
-  void Castle(Square from, Square to) override { Add("Castle", from, to); }
-  void Check(Square from, Square to) override { Add("Check", from, to); }
-  void Mate(Square from, Square to) override { Add("Mate", from, to); }
-  void StaleMate(Square from, Square to) override { Add("StaleMate", from, to); }
+  void Castle(chess::Square from, chess::Square to) override { Add("Castle", from, to); }
+  void Check(chess::Square from, chess::Square to) override { Add("Check", from, to); }
+  void Mate(chess::Square from, chess::Square to) override { Add("Mate", from, to); }
+  void StaleMate(chess::Square from, chess::Square to) override { Add("StaleMate", from, to); }
   void NoMatingMaterial() override { Lines.push_back("NoMatingMaterial"); }
   void ThreefoldPosition() override { Lines.push_back("ThreefoldPosition"); }
   void Draw() override { Lines.push_back("Draw"); }
   void MoveDone() override { Lines.push_back("Paint"); }
 
  private:
-  void Add(const char* name, Square from, Square to) { Lines.push_back(name + (" " + MoveName(from, to))); }
+  void Add(const char* name, chess::Square from, chess::Square to) {
+    Lines.push_back(name + (" " + MoveName(from, to)));
+  }
 };
 
 // Half the time any move; otherwise a check if there is one, else a capture,
@@ -102,8 +105,8 @@ inline std::string ChooseMove(const chess::TGame& game, const std::set<std::stri
   std::vector<std::string> checks;
   std::vector<std::string> captures;
   for (const std::string& move : all) {
-    const Square from = Sq(move.substr(0, 2));
-    const Square to = Sq(move.substr(2, 2));
+    const chess::Square from = Sq(move.substr(0, 2));
+    const chess::Square to = Sq(move.substr(2, 2));
     if (game.WhiteToMove() ? game.BlackInCheckAfter(from, to) : game.WhiteInCheckAfter(from, to))
       checks.push_back(move);
     if (game.PieceColor(to) != -1) captures.push_back(move);

@@ -32,8 +32,8 @@ TEST(Fen, SetsTheWholeGameState) {
   EXPECT_EQ(game.Placement(), "rnbqkbnrppp pppp" + std::string(16, ' ') + "   pP   " + std::string(8, ' ') +
                                   "PPPP PPPRNBQKBNR");
   EXPECT_FALSE(game.WhiteToMove());
-  EXPECT_EQ(game.CastlingAllowed(), WhiteKingSide | BlackQueenSide);
-  EXPECT_EQ(game.EnPassant(), E3);
+  EXPECT_EQ(game.CastlingAllowed(), chess::WhiteKingSide | chess::BlackQueenSide);
+  EXPECT_EQ(game.EnPassant(), chess::E3);
   EXPECT_EQ(game.CurrentMove(), 1) << "a FEN starts a fresh record at move 1";
   std::vector<std::string> list;
   game.GetMoveList(list);
@@ -77,7 +77,7 @@ TEST(Fen, DropsAnEnPassantSquareNoDoubleStepCanHavePassedOver) {
   for (const auto& c : cases) {
     chess::TGame game;
     LoadFen(game, c.Read);
-    EXPECT_EQ(game.EnPassant(), None) << c.Read;
+    EXPECT_EQ(game.EnPassant(), chess::None) << c.Read;
     EXPECT_EQ(game.Fen(), c.Written);
   }
 }
@@ -113,12 +113,12 @@ TEST(Fen, TheHalfMoveClockCarriesOn) {
 TEST(Fen, KeepsOnlyRightsWhoseKingAndRookAreInPlace) {
   struct Case {
     const char* Fen;
-    CastleSet Rights;
+    chess::CastleSet Rights;
   } const cases[] = {
       {"4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", 0},
-      {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", WhiteKingSide | BlackQueenSide},
-      {"r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1", BlackKingSide | BlackQueenSide},
-      {"r3k2r/8/8/8/8/8/8/R3K2R w qK - 0 1", WhiteKingSide | BlackQueenSide},
+      {"r3k3/8/8/8/8/8/8/4K2R w KQkq - 0 1", chess::WhiteKingSide | chess::BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R2K3R w KQkq - 0 1", chess::BlackKingSide | chess::BlackQueenSide},
+      {"r3k2r/8/8/8/8/8/8/R3K2R w qK - 0 1", chess::WhiteKingSide | chess::BlackQueenSide},
   };
   for (const Case& c : cases) {
     chess::TGame game;
@@ -131,11 +131,11 @@ TEST(Fen, WritesTheMoveNumberAndOnlyUsableRightsAndSquares) {
   chess::TGame game;
   PlayAll(game, {"e2e4", "e7e5", "g1f3"});
   EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
-  game.SetEnPassant(E6);
+  game.SetEnPassant(chess::E6);
   EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2")
       << "no double step can have passed over e6 with Black to move";
   game.SetPlacement("rnbqkbn pppp ppp" + std::string(48, ' '));
-  EXPECT_EQ(game.CastlingAllowed(), AllCastling);
+  EXPECT_EQ(game.CastlingAllowed(), chess::AllCastling);
   EXPECT_EQ(game.Fen(), "rnbqkbn1/pppp1ppp/8/8/8/8/8/8 b q - 1 2");
 }
 

@@ -49,7 +49,7 @@ TEST(MoveList, CastlingAndPromotionShowOnlyTheirTwoSquares) {
   PlayAll(game, {"e1g1", "e8c8", "g7g8"});
   EXPECT_EQ(MoveList(game), (std::vector<std::string>{"1. E1-G1", k14 + "E8-C8", "2. G7-G8"}));
   ASSERT_TRUE(game.GotoMove(2, false));
-  EXPECT_EQ(game.Placement()[G8 - 1], 'Q') << "the slot after the promotion holds the new piece";
+  EXPECT_EQ(game.Placement()[chess::G8 - 1], 'Q') << "the slot after the promotion holds the new piece";
 }
 
 TEST(GotoMove, ShowsOnlyRecordedPositions) {
@@ -83,13 +83,13 @@ TEST(GotoMove, RestoresRightsAndEnPassantSquare) {
   chess::TGame game;
   PlayAll(game, {"e2e4", "d7d5", "e1e2", "d5d4", "c2c4"});
   ASSERT_TRUE(game.GotoMove(1, false));
-  EXPECT_EQ(game.EnPassant(), E3);
-  EXPECT_EQ(game.CastlingAllowed(), AllCastling);
+  EXPECT_EQ(game.EnPassant(), chess::E3);
+  EXPECT_EQ(game.CastlingAllowed(), chess::AllCastling);
   ASSERT_TRUE(game.GotoMove(3, true));
-  EXPECT_EQ(game.EnPassant(), None);
-  EXPECT_EQ(game.CastlingAllowed(), BlackKingSide | BlackQueenSide);
+  EXPECT_EQ(game.EnPassant(), chess::None);
+  EXPECT_EQ(game.CastlingAllowed(), chess::BlackKingSide | chess::BlackQueenSide);
   ASSERT_TRUE(game.GotoMove(3, false));
-  EXPECT_EQ(game.EnPassant(), C3);
+  EXPECT_EQ(game.EnPassant(), chess::C3);
   EXPECT_EQ(game.Fen(), "rnbqkbnr/ppp1pppp/8/8/2PpP3/8/PP1PKPPP/RNBQ1BNR b kq c3 0 3");
   EXPECT_TRUE(Play(game, "d4c3")) << "en passant from a replayed position";
 }

@@ -23,19 +23,20 @@ inline std::string PlacementField(const std::string& fen) { return fen.substr(0,
 // position (lastMove, lastWhiteToMove) is shown, or until the record is full;
 // returns the moves played.
 template <class Game>
-std::vector<std::pair<Square, Square>> PlayLongGame(Game& game, int lastMove = 256,
-                                                    bool lastWhiteToMove = false) {
+std::vector<std::pair<chess::Square, chess::Square>> PlayLongGame(Game& game, int lastMove = 256,
+                                                                  bool lastWhiteToMove = false) {
+  using enum chess::Square;
   if (!game.LoadFen(kLongGameFen)) return {};
   std::mt19937 random(2024);
   std::map<std::string, int> seen{{PlacementField(game.Fen()), 1}};
-  std::vector<std::pair<Square, Square>> played;
+  std::vector<std::pair<chess::Square, chess::Square>> played;
   while (game.CurrentMove() != lastMove || game.WhiteToMove() != lastWhiteToMove) {
-    std::vector<std::pair<Square, Square>> candidates;
+    std::vector<std::pair<chess::Square, chess::Square>> candidates;
     for (int from = A8; from <= H1; ++from)
       for (int to = A8; to <= H1; ++to)
-        if (game.PieceColor(static_cast<Square>(to)) == -1 &&
-            game.IsLegalMove(static_cast<Square>(from), static_cast<Square>(to)))
-          candidates.emplace_back(static_cast<Square>(from), static_cast<Square>(to));
+        if (game.PieceColor(static_cast<chess::Square>(to)) == -1 &&
+            game.IsLegalMove(static_cast<chess::Square>(from), static_cast<chess::Square>(to)))
+          candidates.emplace_back(static_cast<chess::Square>(from), static_cast<chess::Square>(to));
     std::shuffle(candidates.begin(), candidates.end(), random);
     bool moved = false;
     for (const auto& [from, to] : candidates) {

@@ -44,12 +44,12 @@ const PerftCase kPerftCases[] = {
     {"position 6", "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 2, 2079},
 };
 
-bool IsPromotion(const chess::TGame& game, Square from, Square to) {
+bool IsPromotion(const chess::TGame& game, chess::Square from, chess::Square to) {
   return chess::IsPromotion(game.Position().Board[from], to);
 }
 
-std::vector<std::pair<Square, Square>> LegalPairs(const chess::TGame& game) {
-  std::vector<std::pair<Square, Square>> pairs;
+std::vector<std::pair<chess::Square, chess::Square>> LegalPairs(const chess::TGame& game) {
+  std::vector<std::pair<chess::Square, chess::Square>> pairs;
   for (const std::string& move : LegalMoves(game))
     pairs.emplace_back(Sq(move.substr(0, 2)), Sq(move.substr(2, 2)));
   return pairs;
@@ -125,10 +125,10 @@ std::string RepetitionKey(const Stockfish::Verdict& verdict) {
   const std::vector<std::string> fields = FenFields(verdict.Fen);
   if (fields.size() < 4) return verdict.Fen;
   std::string key = fields[0] + " " + fields[1] + " " + fields[2];
-  const Square passed = chess::ReadSquare(fields[3]);
+  const chess::Square passed = chess::ReadSquare(fields[3]);
   const chess::TResult<chess::TFen> position = chess::ReadFen(verdict.Fen);
   for (const std::string& move : verdict.Moves)
-    if (passed != None && position && Sq(move.substr(2, 2)) == passed &&
+    if (passed != chess::None && position && Sq(move.substr(2, 2)) == passed &&
         chess::UpperCase(position->Position.Board[Sq(move.substr(0, 2))]) == 'P')
       return key + " " + fields[3];
   return key;
@@ -205,8 +205,8 @@ RandomGame PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCas
     if (moves.empty()) return played;
     const std::size_t ply = played.Moves.size();
     const std::string name = ply < opening.size() ? opening[ply] : ChooseMove(game, moves, random);
-    const Square from = Sq(name.substr(0, 2));
-    const Square to = Sq(name.substr(2, 2));
+    const chess::Square from = Sq(name.substr(0, 2));
+    const chess::Square to = Sq(name.substr(2, 2));
     log.PromoteTo = IsPromotion(game, from, to) ? "qrbn"[random() % 4] : '\0';
     PlayedMove move{game.Fen(), game.Placement(), name, log.PromoteTo, {}, {}, {}};
     log.Lines.clear();
@@ -234,8 +234,8 @@ RandomGame PlayRandomGame(unsigned seed, const std::string& startFen = kPerftCas
 std::vector<std::string> ExpectedEvents(const PlayedMove& move, const Stockfish::Verdict& after,
                                         bool repeated) {
   const std::string& name = move.Name;
-  const Square from = Sq(name.substr(0, 2));
-  const Square to = Sq(name.substr(2, 2));
+  const chess::Square from = Sq(name.substr(0, 2));
+  const chess::Square to = Sq(name.substr(2, 2));
   const char mover = move.PlacementBefore[from - 1];
   const char taken = move.PlacementBefore[to - 1];
   std::vector<std::string> expected = {"LegalMove " + name};

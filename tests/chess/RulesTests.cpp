@@ -112,9 +112,10 @@ TEST_P(BoardRules, JudgesTheMove) {
 INSTANTIATE_TEST_SUITE_P(Cases, BoardRules, testing::ValuesIn(kBoardCases));
 
 TEST(Castling, NeedsTheRookOnItsCornerWhateverTheRights) {
+  using enum chess::Square;
   chess::TGame game;
   LoadFen(game, "4k3/8/8/8/8/8/8/R3K3 w Q - 0 1");
-  game.SetCastlingAllowed(AllCastling);
+  game.SetCastlingAllowed(chess::AllCastling);
   EXPECT_FALSE(game.IsLegalMove(E1, G1));
   EXPECT_TRUE(game.IsLegalMove(E1, C1));
 }
@@ -127,11 +128,12 @@ TEST(Castling, ARookTakenOnItsCornerTakesItsRightAlong) {
   PlayAll(game, {"g7h8"});
   EXPECT_EQ(game.CastlingAllowed(), 0);
   PlayAll(game, {"h5h8", "e1d1"});
-  EXPECT_FALSE(game.IsLegalMove(E8, G8));
+  EXPECT_FALSE(game.IsLegalMove(chess::E8, chess::G8));
   EXPECT_FALSE(Play(game, "e8g8"));
 }
 
 TEST(KingSafety, MakesCastlingAndEnPassantInFull) {
+  using enum chess::Square;
   chess::TGame game;
   LoadFen(game, "5k2/8/8/8/8/8/8/4K2R w K - 0 1");
   EXPECT_TRUE(game.BlackInCheckAfter(E1, G1)) << "the castling rook on f1 gives check";
@@ -142,12 +144,13 @@ TEST(KingSafety, MakesCastlingAndEnPassantInFull) {
 }
 
 TEST(KingSafety, AKinglessSideIsNeverInCheck) {
+  using enum chess::Square;
   chess::TGame game;
   game.SetPlacement(Letters("8/8/8/8/8/8/4r3/4K3"));
   game.SetWhiteToMove(false);
   for (int from = None; from <= 255; ++from) {
-    EXPECT_FALSE(game.BlackInCheckAfter(static_cast<Square>(from), E1));
-    EXPECT_FALSE(game.BlackInCheckAfter(E2, static_cast<Square>(from)));
+    EXPECT_FALSE(game.BlackInCheckAfter(static_cast<chess::Square>(from), E1));
+    EXPECT_FALSE(game.BlackInCheckAfter(E2, static_cast<chess::Square>(from)));
   }
   EXPECT_TRUE(game.WhiteInCheckAfter(None, None));
   EXPECT_TRUE(game.WhiteInCheckAfter(E1, E1));
@@ -155,13 +158,14 @@ TEST(KingSafety, AKinglessSideIsNeverInCheck) {
 }
 
 TEST(Rules, SquaresOffTheBoardAreRefused) {
+  using enum chess::Square;
   chess::TGame game;
   const int outside[] = {None, 65, 66, 127, 128, 255};
   for (const int s : outside) {
-    EXPECT_FALSE(game.IsLegalMove(static_cast<Square>(s), E4)) << s;
-    EXPECT_FALSE(game.IsLegalMove(E2, static_cast<Square>(s))) << s;
-    EXPECT_FALSE(game.ExecuteMove(static_cast<Square>(s), E4)) << s;
-    EXPECT_FALSE(game.ExecuteMove(E2, static_cast<Square>(s))) << s;
+    EXPECT_FALSE(game.IsLegalMove(static_cast<chess::Square>(s), E4)) << s;
+    EXPECT_FALSE(game.IsLegalMove(E2, static_cast<chess::Square>(s))) << s;
+    EXPECT_FALSE(game.ExecuteMove(static_cast<chess::Square>(s), E4)) << s;
+    EXPECT_FALSE(game.ExecuteMove(E2, static_cast<chess::Square>(s))) << s;
   }
   EXPECT_EQ(game.Fen(), kStartFen);
 }
@@ -186,7 +190,7 @@ TEST(Repetition, TheThirdOccurrenceEndsNoMoveInTheLibrary) {
   PlayAll(game, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1"});
   EXPECT_FALSE(game.IsThreefoldRepetition());
   MoveLog log;
-  ASSERT_TRUE(game.ExecuteMove(F6, G8, log));
+  ASSERT_TRUE(game.ExecuteMove(chess::F6, chess::G8, log));
   EXPECT_EQ(log.Lines, (std::vector<std::string>{"LegalMove f6g8", "ThreefoldPosition", "Draw", "Paint"}));
   EXPECT_TRUE(game.IsThreefoldRepetition());
   EXPECT_EQ(game.Outcome(), (chess::TGameOutcome{chess::GameEnd::ThreefoldRepetition}));

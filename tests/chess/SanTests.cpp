@@ -202,7 +202,7 @@ TEST(San, EveryLegalMoveReadsBackFromItsOwnText) {
             EXPECT_EQ(*read, move) << san << " in " << game.Fen();
           }
         }
-        if (next.From != None) {
+        if (next.From != chess::None) {
           ASSERT_TRUE(game.ExecuteMove(next));
         }
       }

@@ -58,7 +58,7 @@ struct TFieldsHarness : engine::TBoardPosition {
 };
 
 // The engine board as a placement string, for comparing before and after.
-inline std::string PlacementOf(const TEngineBoard& board) {
+inline std::string PlacementOf(const engine::TEngineBoard& board) {
   static constexpr char letters[2][7] = {{'P', 'N', 'B', 'R', 'Q', 'K', '?'},
                                          {'p', 'n', 'b', 'r', 'q', 'k', '?'}};
   std::string placement;
@@ -70,7 +70,7 @@ inline std::string PlacementOf(const TEngineBoard& board) {
 }
 
 // The move generated at the current ply named like "e2e4", with that promotion piece.
-inline const engine::TMoveEntry* FindGenerated(const TEngineBoard& board, std::string_view move,
+inline const engine::TMoveEntry* FindGenerated(const engine::TEngineBoard& board, std::string_view move,
                                                int promotion = 0) {
   for (const engine::TMoveEntry& entry : board.PlyMoves())
     if (TFieldsHarness::Name(entry.Move) == move && entry.Move.Promotion == promotion) return &entry;
@@ -79,11 +79,11 @@ inline const engine::TMoveEntry* FindGenerated(const TEngineBoard& board, std::s
 
 // The fields and an engine board of its own: generation and moves, no thread.
 struct TBoardHarness : TFieldsHarness {
-  TEngineBoard EngineBoard;
+  engine::TEngineBoard EngineBoard;
 
   // Sets the position and loads it into the engine board.
-  TEngineBoard& Load(std::string_view placement, bool whiteToMove, std::string_view castling = "",
-                     std::string_view enPassant = "") {
+  engine::TEngineBoard& Load(std::string_view placement, bool whiteToMove, std::string_view castling = "",
+                             std::string_view enPassant = "") {
     Set(placement, whiteToMove, castling, enPassant);
     EngineBoard.LoadPosition(Position());
     return EngineBoard;

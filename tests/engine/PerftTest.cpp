@@ -26,7 +26,7 @@ class PerftTest : public testing::TestWithParam<TPerftCase> {};
 TEST_P(PerftTest, MatchesPublishedCounts) {
   const TPerftCase& test = GetParam();
   TBoardHarness harness;
-  TEngineBoard& board =
+  engine::TEngineBoard& board =
       harness.Load(test.Position.Placement, test.Position.WhiteToMove, test.Position.Castling);
   const std::string before = harness.EnginePlacement();
   for (std::size_t depth = 1; depth <= test.Leaves.size(); ++depth)

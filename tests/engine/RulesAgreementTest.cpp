@@ -26,7 +26,7 @@ TMoveSet EngineMoves(TBoardHarness& harness, const TChessBrd& board) {
   harness.Set(board.Position(), board.WhiteToMove());
   harness.CastlingAllowed = board.CastlingAllowed();
   harness.EnPassant = board.EnPassant();
-  TEngineBoard& engine = harness.EngineBoard;
+  engine::TEngineBoard& engine = harness.EngineBoard;
   engine.LoadPosition(harness.Position());
   engine.GenerateMoves();
   TMoveSet moves;

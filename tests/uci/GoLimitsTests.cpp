@@ -21,11 +21,12 @@ TEST(GoLimits, ReadsEveryLimitAndSkipsWhatItDoesNotKnow) {
   EXPECT_FALSE(limits.MoveTime) << "a word that is no number gives no limit";
   EXPECT_TRUE(limits.Infinite);
   EXPECT_TRUE(limits.Ponder);
-  EXPECT_EQ(limits.SearchMoves, (std::vector<chess::TMove>{{E2, E4, 0}}));
+  EXPECT_EQ(limits.SearchMoves, (std::vector<chess::TMove>{{chess::E2, chess::E4, 0}}));
 }
 
 // searchmoves takes the words after it while they read as moves, legal or not.
 TEST(GoLimits, SearchmovesTakeTheMovesThatFollow) {
+  using enum chess::Square;
   const uci::TGoLimits limits = uci::ReadGoLimits("searchmoves e2e4 e7e8n a1a1 depth 3 searchmoves");
   EXPECT_EQ(limits.SearchMoves, (std::vector<chess::TMove>{{E2, E4, 0}, {E7, E8, 'n'}, {A1, A1, 0}}));
   EXPECT_EQ(limits.Depth, 3);

@@ -14,9 +14,10 @@ namespace {
 // The first legal move in square order, a pawn reaching the last rank becoming
 // a queen; the empty text when there is none.
 std::string FirstLegalMove(const chess::TGame& game) {
+  using enum chess::Square;
   for (int from = A8; from <= H1; ++from)
     for (int to = A8; to <= H1; ++to) {
-      chess::TMove move{static_cast<Square>(from), static_cast<Square>(to), 0};
+      chess::TMove move{static_cast<chess::Square>(from), static_cast<chess::Square>(to), 0};
       if (!game.IsLegalMove(move.From, move.To)) continue;
       if (chess::IsPromotion(game.Position().Board[from], move.To)) move.Promotion = 'q';
       return chess::LongName(move);

@@ -28,7 +28,7 @@ engine::TBoardPosition PositionOf(const std::string& fen) {
 
 // Leaves below the position, on an engine board of its own.
 std::optional<std::uint64_t> Perft(const engine::TBoardPosition& position, int depth) {
-  auto board = std::make_unique<TEngineBoard>();
+  auto board = std::make_unique<engine::TEngineBoard>();
   board->LoadPosition(position);
   return board->Perft(depth);
 }
