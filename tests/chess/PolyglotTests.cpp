@@ -69,8 +69,8 @@ TEST(PolyglotKey, MatchesTheFormatsTestKeysFromFenAndFromPlay) {
 TEST(PolyglotKey, CountsOnlyCastlingRightsThatCanStillBeUsed) {
   // A right whose rook has gone is no right.
   chess::TPosition rookless = PositionOf("4k3/8/8/8/8/8/8/4K2R w K - 0 1");
-  rookless.Board[H1] = chess::kBlank;
-  rookless.Board[H2] = 'R';
+  rookless.Board[chess::H1] = chess::kBlank;
+  rookless.Board[chess::H2] = 'R';
   EXPECT_EQ(chess::PolyglotKey(rookless), chess::PolyglotKey(PositionOf("4k3/8/8/8/8/8/7R/4K3 w - - 0 1")));
 }
 
