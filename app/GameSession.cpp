@@ -4,11 +4,15 @@
 #include "app/GameSession.h"
 
 #include "app/GameState.h"
+#include "app/OpeningName.h"
 #include "app/Opponent.h"
 #include "app/TakeBack.h"
 #include "app/UciOpponent.h"
 #include "board/ChessBrd.h"
+#include "chess/BookFile.h"
 #include "chess/MessageText.h"
+
+#include <random>
 
 namespace {
 
@@ -20,7 +24,8 @@ TGameSession::TGameSession(TChessBrd& board, QObject* parent)
     : QObject(parent),
       FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
       FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
-      FBoard(board) {}
+      FBoard(board),
+      FBook(chess::FindOpeningBook(chess::RunningProgramFolder()), std::random_device{}()) {}
 
 bool TGameSession::MayAct() const { return !FBoard.InEngineHandOff(); }
 
@@ -30,7 +35,11 @@ void TGameSession::ShowState(const std::string& text) {
   emit StateChanged();
 }
 
-void TGameSession::ShowGameState() { ShowState(GameStateText(FBoard)); }
+void TGameSession::ShowGameState() {
+  FollowOpening();
+  const bool bookReply = !FBookReplyFen.empty() && FBoard.Fen() == FBookReplyFen;
+  ShowState((bookReply ? "Book move. " : "") + GameStateText(FBoard));
+}
 
 // The list follows first, so that an announcement after it tells the new state.
 void TGameSession::ChangedGame() {
@@ -48,8 +57,7 @@ void TGameSession::SetLevel(int level) {
   FBoard.Announce("Level " + std::to_string(FLevel));
   // The engine wakes, so that the computer moves if it has the move, also
   // after a new game that left it resting since its last move.
-  FBoard.SetCustomEngine(false);
-  FBoard.StartThinking();
+  WakeLevel();
 }
 
 void TGameSession::LevelUp() {
@@ -81,6 +89,8 @@ void TGameSession::NewGame() {
   CancelOpponent();
   FBoard.NewGame();
   if (FOpponent) FOpponent->NewGame();
+  if (FBookSeed) FBook.Seed(*FBookSeed);
+  FBookReplyFen.clear();
   FReadTags.reset();
   ChangedGame();
   FBoard.Announce("New game. " + FStateText);
@@ -109,6 +119,7 @@ void TGameSession::TakeBack() {
 void TGameSession::ShowPositionAfterLine(int k) {
   CancelOpponent();
   FBoard.GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+  FollowOpening();
 }
 
 bool TGameSession::MayReplaceUnasked() const {
@@ -122,6 +133,7 @@ void TGameSession::ReplaceGame(const chess::TGame& game, std::optional<chess::TP
   CancelOpponent();
   FBoard.SetGame(game);
   if (FOpponent) FOpponent->NewGame();
+  FBookReplyFen.clear();
   ChangedGame();
 }
 
@@ -134,6 +146,7 @@ std::string TGameSession::GameAsPgn() const {
   if (FReadTags) {
     chess::TPgnTags tags = *FReadTags;
     if (FBoard.Game().RecordedMoves() != FReadMoves) tags.Result.clear();
+    AddOpeningTags(tags, FBoard.Game());
     return chess::WritePgn(FBoard.Game(), tags);
   }
   chess::TPgnTags tags;
@@ -143,5 +156,6 @@ std::string TGameSession::GameAsPgn() const {
                                                          : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard.ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard.ComputerPlaysBlack() ? computer : kPlayerName;
+  AddOpeningTags(tags, FBoard.Game());
   return chess::WritePgn(FBoard.Game(), tags);
 }

@@ -7,6 +7,7 @@
 // listen to its signals; it shows no window of its own.
 
 #include "app/Opponents.h"
+#include "chess/BookPlayer.h"
 #include "chess/Game.h"
 #include "chess/Pgn.h"
 #include "engine/Levels.h"
@@ -40,8 +41,11 @@ class TGameSession : public QObject {
   // engine's progress, or how the game ended.
   const std::string& StateText() const { return FStateText; }
   void ShowState(const std::string& text);
-  // The state the board's game is in, when nobody thinks.
+  // The state the board's game is in, when nobody thinks; after a book reply,
+  // "Book move. " before it. The opening follows.
   void ShowGameState();
+  // The opening of the position shown, in words; empty when none is named.
+  const std::string& OpeningText() const { return FOpeningText; }
 
   // --- Who plays the computer's side -----------------------------------------------
   // The level of play, engine::MinLevel to engine::MaxLevel, as the level
@@ -65,6 +69,14 @@ class TGameSession : public QObject {
   std::string OpponentText() const;
   // Tests fix the beginner rungs' choices; in play every run draws its own.
   std::optional<std::uint64_t> FBeginnerSeed;
+  // The level and the beginner rungs play from the opening book for their
+  // first half-moves (BookPlies.h); off by default, the original game. The
+  // book is the one the programs find (chess::FindOpeningBook).
+  bool PlaysFromBook() const { return FPlayFromBook; }
+  void SetPlayFromBook(bool on) { FPlayFromBook = on; }
+  chess::TBookPlayer& Book() { return FBook; }
+  // Tests fix the book's choices: each new game starts from this seed.
+  std::optional<std::uint64_t> FBookSeed;
   // A UCI engine's time for a move, and for any answer beyond it.
   int FEngineMoveTimeMs;
   int FEngineAnswerLimitMs;
@@ -113,6 +125,8 @@ class TGameSession : public QObject {
   // StateText changed.
   void StateChanged();
   void LevelChanged();
+  // OpeningText changed.
+  void OpeningChanged();
   void OpponentChanged();
   // The game's record changed: the move list follows.
   void GameChanged();
@@ -135,6 +149,18 @@ class TGameSession : public QObject {
   void UseLevel();
   void ChangedOpponent();
   void ChangedGame();
+  // The level's move: from the book while it can, else its search.
+  void WakeLevel();
+  // --- The book (GameSessionBook.cpp) ---
+  // The half-moves the computer's side plays from the book; 0 for none.
+  int BookPlies() const;
+  // When the computer has the move and the book one for it, the move is
+  // played from the event loop as an engine's move; true when the computer's
+  // move is under way (or came meanwhile).
+  bool PlayFromBook();
+  void PlayBookMove(unsigned serial, const chess::TMove& move);
+  void CancelBookMove();
+  void FollowOpening();
 
   TChessBrd& FBoard;
   int FLevel = engine::DefaultLevel;
@@ -146,4 +172,10 @@ class TGameSession : public QObject {
   std::optional<chess::TPgnTags> FReadTags;
   std::vector<chess::TMove> FReadMoves;
   std::string FStateText;
+  std::string FOpeningText;
+  bool FPlayFromBook = false;
+  chess::TBookPlayer FBook;
+  unsigned FBookSerial = 0;  // the book move due; any other is dropped
+  bool FBookMoveDue = false;
+  std::string FBookReplyFen;  // the position the last book reply reached
 };

@@ -81,6 +81,11 @@ void TGameSession::DropOpponent() {
 
 void TGameSession::LetComputerThink() {
   if (FOpponent) return AskOpponent();
+  WakeLevel();
+}
+
+void TGameSession::WakeLevel() {
+  if (PlayFromBook()) return;
   FBoard.SetCustomEngine(false);
   FBoard.StartThinking();
 }
@@ -90,12 +95,13 @@ void TGameSession::HoldComputer() { FBoard.SetCustomEngine(true); }
 void TGameSession::ResumeComputer() {
   if (FOpponent)
     AskOpponent();
-  else
+  else if (!PlayFromBook())
     FBoard.StartThinking();
 }
 
 void TGameSession::AskOpponent() {
   if (!FOpponent || !FBoard.ComputerToMove() || !FBoard.GameOverReason().empty()) return;
+  if (PlayFromBook()) return;
   const std::string fen = FBoard.Fen();
   if (FOpponent->Thinking() && fen == FAskedFen) return;
   FAskedFen = fen;
@@ -105,6 +111,7 @@ void TGameSession::AskOpponent() {
 }
 
 void TGameSession::CancelOpponent() {
+  CancelBookMove();
   if (!FOpponent || !FOpponent->Thinking()) return;
   FOpponent->Cancel();
   FBoard.SetCustomEngineThinking(false);

@@ -26,7 +26,7 @@ const char* const kKeyboardHelp =
     "as you type. Escape clears it.\n\n"
     "Ctrl+Z takes back your move and the reply, Ctrl+N starts a new game, Plus and Minus change the "
     "level, Ctrl+C copies the game as PGN and Ctrl+Shift+C the position as FEN, Ctrl+V pastes a game "
-    "or position, Ctrl+Q exits.\n\n"
+    "or position, Ctrl+Q exits. Ctrl+E says the opening's name.\n\n"
     "A screen reader hears every move, the game's end and each command's result.";
 
 }  // namespace
@@ -142,6 +142,7 @@ void TMainFrame::CreateStatusBar() {
   FLevelField->setAccessibleDescription("Opponent");
   statusBar()->addWidget(FTypedMoveField);
   statusBar()->addWidget(FStateField, 1);
+  AddOpeningField();
   statusBar()->addPermanentWidget(FLevelField);
   statusBar()->setSizeGripEnabled(false);
   const TGameSession* session = &FClient->Session();
@@ -156,6 +157,30 @@ void TMainFrame::ShowStatus() {
   FStateField->setText(QString::fromStdString(session.StateText()));
   FLevelField->setText(QString::fromStdString(session.OpponentText()));
   FOpponentMenu->ShowChosen();
+}
+
+// The name may be long: the field takes only the room the state leaves.
+void TMainFrame::AddOpeningField() {
+  FOpeningField = new QLabel(this);
+  FOpeningField->setObjectName("openingField");
+  FOpeningField->setAccessibleDescription("Opening");
+  FOpeningField->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(FOpeningField, 1);
+  const TGameSession* session = &FClient->Session();
+  connect(session, &TGameSession::OpeningChanged, this, [this, session] {
+    FOpeningField->setText(QString::fromStdString(session->OpeningText()));
+    FOpeningField->setToolTip(FOpeningField->text());
+  });
+  auto* say = new QAction(this);
+  say->setObjectName("sayOpening");
+  say->setShortcut(Qt::CTRL | Qt::Key_E);
+  addAction(say);
+  connect(say, &QAction::triggered, this, [this] { SayOpening(); });
+}
+
+void TMainFrame::SayOpening() {
+  const std::string& opening = FClient->Session().OpeningText();
+  FClient->Session().Board().Announce(opening.empty() ? "No opening named" : "Opening: " + opening);
 }
 
 // The client decides, with its confirmation and the engine's rest.

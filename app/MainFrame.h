@@ -13,8 +13,8 @@ class TOpponentMenu;
 
 // The main window's frame: the game's window as its centre, the menu bar
 // above it with the game's commands, the view's choices, the opponent and
-// help, and the status bar below it with the typed move, the game's state and
-// the level or opponent. The view's choices and the opponent are remembered
+// help, and the status bar below it with the typed move, the game's state, the
+// opening and the level or opponent. The view's choices and the opponent are remembered
 // between runs.
 class TMainFrame : public QMainWindow {
  public:
@@ -39,11 +39,15 @@ class TMainFrame : public QMainWindow {
   void AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
   void ShowKeyboardHelp();
   void ShowStatus();
+  // The opening's field after the state's, and the key that says it.
+  void AddOpeningField();
+  void SayOpening();
 
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
   // The status bar, left to right; each named by its object name.
   QLabel* FTypedMoveField;
   QLabel* FStateField;
+  QLabel* FOpeningField;
   QLabel* FLevelField;
 };

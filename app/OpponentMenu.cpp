@@ -17,6 +17,7 @@ namespace {
 
 const char* const kChosenKey = "opponent/chosen";
 const char* const kAddedKey = "opponent/added";
+const char* const kBookKey = "opponent/book";
 
 // Handshakes under way at once; more wait their turn.
 constexpr int kChecksAtOnce = 4;
@@ -63,6 +64,7 @@ TOpponentMenu::TOpponentMenu(QMenu* menu, TGameSession& session, std::function<v
   FAddedPrograms = StoredPrograms(settings);
   const QString chosen = settings.value(kChosenKey).toString();
   if (chosen.startsWith("engine ")) FRemembered = chosen;
+  CreateBookItem();
   Build();
   if (!FRemembered.isEmpty()) FindEngines();
   ShowChosen();
@@ -167,7 +169,22 @@ void TOpponentMenu::Build() {
   if (Looking()) FMenu->addAction("Looking for engines...")->setEnabled(false);
   FAddEngineAction = FMenu->addAction("&Add a UCI engine...");
   connect(FAddEngineAction, &QAction::triggered, this, [this] { AddEngine(); });
+  FMenu->addSeparator();
+  FMenu->addAction(FBookAction);
   CheckChosenItem();
+}
+
+void TOpponentMenu::CreateBookItem() {
+  FBookAction = new QAction("Play from the opening &book", this);
+  FBookAction->setObjectName("playFromBook");
+  FBookAction->setCheckable(true);
+  FBookAction->setChecked(QSettings().value(kBookKey, true).toBool());
+  FSession.SetPlayFromBook(FBookAction->isChecked());
+  connect(FBookAction, &QAction::toggled, this, [this](bool on) {
+    QSettings().setValue(kBookKey, on);
+    FSession.SetPlayFromBook(on);
+    FGiveKeysBack();
+  });
 }
 
 void TOpponentMenu::Choose(const TOpponentChoice& choice) {

@@ -7,7 +7,8 @@
 // handshake in the background when the menu first opens (or at start, when an
 // engine was the last choice) and offered as it answered; while checks are
 // under way a disabled "Looking for engines..." item stands before "Add a UCI
-// engine...". The choice and the added programs are remembered between runs;
+// engine...", and last the check item "Play from the opening book" (on unless
+// turned off). The choices and the added programs are remembered between runs;
 // an engine that is gone or does not answer is left out, and the level plays
 // in its place.
 
@@ -39,6 +40,7 @@ class TOpponentMenu : public QObject {
   // The radio items, in the menu's order.
   const std::vector<QAction*>& Items() const { return FItems; }
   QAction* AddEngineAction() const { return FAddEngineAction; }
+  QAction* BookAction() const { return FBookAction; }
   // Whether engines are being checked: "Looking for engines..." is shown.
   bool Looking() const { return FChecking > 0 || !FToCheck.empty(); }
   // Checks the session's opponent and remembers it (once the last run's choice
@@ -66,12 +68,15 @@ class TOpponentMenu : public QObject {
   void RestoreRemembered();
   void Learn(const TKnownEngine& engine);
   void RememberAddedPrograms() const;
+  // The book's item, kept by this object while the menu is built anew.
+  void CreateBookItem();
 
   QMenu* FMenu;
   TGameSession& FSession;
   std::function<void()> FGiveKeysBack;
   QActionGroup* FGroup;
   QAction* FAddEngineAction = nullptr;
+  QAction* FBookAction = nullptr;
   TOpenDialog FAddEngineDialog;
   bool FEnginesFound = false;
   QString FStockfish;                     // found on the machine

@@ -16,13 +16,16 @@
 #include <string>
 #include <vector>
 
-// The settings of a throwaway location, kept for the test's frames.
+// The settings of a throwaway location, kept for the test's frames. They
+// start with the opening book off, so that the computer's replies are those
+// of its search alone; tests of the book turn it on.
 struct ThrowawaySettings {
   QTemporaryDir dir;
   ThrowawaySettings() {
     QCoreApplication::setOrganizationName("TavrenchiTest");
     QCoreApplication::setApplicationName("frame-test");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings().setValue("opponent/book", false);
   }
 };
 
