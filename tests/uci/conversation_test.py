@@ -27,6 +27,9 @@ QUEENS = "rnbqkbnr/qqqqqqqq/8/8/8/8/QQQQQQQQ/RNBQKBNR w - - 0 1"
 CROWDED = "1B6/1pPNkq2/1PP1p2b/R2p1nnP/P3NPpr/bR1p1B1P/r1Pp1ppQ/6K1 w - - 0 1"
 MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"
 START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1"
+# The project's own opening book, made by the build.
+BOOK = os.environ["TAVRENCHI_OPENING_BOOK"]
+SYSTEM_BOOK = "/usr/share/games/gnuchess/book.bin"
 
 
 class Engine(EnginePipe):
@@ -95,6 +98,10 @@ class Conversation(unittest.TestCase):
                 "option name Depth type spin default 0 min 0 max 16",
                 "option name UCI_LimitStrength type check default false",
                 "option name UCI_Elo type spin default 1720 min 264 max 1720",
+                "option name OwnBook type check default false",
+                # The system's book when installed, else the build's own.
+                "option name BookFile type string default "
+                + (SYSTEM_BOOK if os.path.isfile(SYSTEM_BOOK) else os.path.normpath(BOOK)),
                 "uciok",
             ],
         )
@@ -391,6 +398,40 @@ class Conversation(unittest.TestCase):
         for _ in range(10):
             _, chosen = self.engine.search(f"fen {KIWIPETE}", "depth 3 searchmoves " + " ".join(allowed))
             self.assertIn(chosen, allowed)
+
+    def first_moves(self, games, *options):
+        """The engine's first move in each of a number of new games, and whether
+        any of them was searched."""
+        self.engine.send(*("setoption name " + option for option in options))
+        moves, searched = set(), False
+        for _ in range(games):
+            self.engine.send("ucinewgame")
+            infos, move = self.engine.search("startpos", "depth 2")
+            moves.add(move)
+            searched |= bool(infos)
+        return moves, searched
+
+    def test_own_book_is_off_by_default_and_varies_the_first_move_when_on(self):
+        legal = legal_moves(START)
+        moves, searched = self.first_moves(3, f"BookFile value {BOOK}")
+        self.assertEqual(len(moves), 1)
+        self.assertTrue(searched)
+        moves, searched = self.first_moves(12, "OwnBook value true")
+        self.assertGreaterEqual(len(moves), 2)
+        self.assertLessEqual(moves, legal)
+        self.assertFalse(searched, "a book move is played without a search")
+        # Where the book has no move, the engine searches.
+        infos, move = self.engine.search(f"fen {KIWIPETE}", "depth 2")
+        self.assertTrue(infos)
+        self.assertIn(move, legal_moves(KIWIPETE))
+
+    def test_a_missing_book_file_leaves_the_search_without_error(self):
+        self.engine.send("setoption name BookFile value /nonexistent/book.bin", "setoption name OwnBook value true")
+        infos, move = self.engine.search("startpos", "depth 2")
+        self.assertTrue(infos)
+        self.assertIn(move, legal_moves(START))
+        self.engine.send("isready")
+        self.assertEqual(self.engine.read(), "readyok", "no error line")
 
     def test_lines_that_are_no_command_are_ignored(self):
         self.engine.send("", "   ", "hello world", "\x01\x7f", "setoption name Level value 11",

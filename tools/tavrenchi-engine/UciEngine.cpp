@@ -9,6 +9,7 @@
 #include "Product.h"
 
 #include <algorithm>
+#include <random>
 
 namespace uci {
 
@@ -48,7 +49,10 @@ chess::TResult<chess::TGame> ReadPosition(std::string_view words) {
 
 }  // namespace
 
-const TUciEngine::TSetting TUciEngine::Settings[4] = {
+TUciEngine::TUciEngine(TOutput& out, std::string bookFile)
+    : FOut(out), FBook(std::move(bookFile), std::random_device{}()), FSearcher(out) {}
+
+const TUciEngine::TSetting TUciEngine::Settings[5] = {
     {{"Level", "spin", std::to_string(engine::DefaultLevel), engine::MinLevel, engine::MaxLevel},
      &TUciEngine::FLevel,
      &TUciEngine::FLevelSet},
@@ -57,6 +61,7 @@ const TUciEngine::TSetting TUciEngine::Settings[4] = {
     {{"UCI_Elo", "spin", std::to_string(engine::LadderMaxElo), engine::LadderMinElo, engine::LadderMaxElo},
      &TUciEngine::FElo,
      nullptr},
+    {{"OwnBook", "check", "false"}, &TUciEngine::FOwnBook, nullptr},
 };
 
 bool TUciEngine::Handle(std::string_view line) {
@@ -95,6 +100,7 @@ void TUciEngine::Identify() {
   FOut.Line(std::string("id name Tavrenchi Chess ") + kVersion);
   FOut.Line("id author the Tavrenchi Chess developers");
   for (const TSetting& setting : Settings) FOut.Line(OptionLine(setting.Option));
+  FOut.Line(OptionLine({BookFileOption, "string", FBook.File()}));
   FOut.Line("uciok");
 }
 
@@ -102,6 +108,7 @@ void TUciEngine::Identify() {
 void TUciEngine::SetOption(std::string_view words) {
   const std::optional<TSetOption> asked = ReadSetOption(words);
   if (!asked) return Error("setoption needs a name");
+  if (SameWithoutCase(asked->Name, BookFileOption)) return FBook.SetFile(asked->Value);
   const auto setting = std::ranges::find_if(
       Settings, [&](const TSetting& s) { return SameWithoutCase(s.Option.Name, asked->Name); });
   if (setting == std::end(Settings)) return Error("no option " + chess::Quoted(asked->Name));
@@ -132,6 +139,10 @@ void TUciEngine::SetPosition(std::string_view words) {
 void TUciEngine::Go(std::string_view words) {
   TGoLimits limits = ReadGoLimits(words);
   if (!FGame) return FSearcher.Refuse(limits, "no position to search: the last position command was refused");
+  if (const std::optional<chess::TMove> move = BookMove(limits)) {
+    FSearcher.Stop();
+    return FOut.Line("bestmove " + chess::LongName(*move));
+  }
   if (!limits.SearchMoves.empty()) {
     limits.SearchMoves = LegalSearchMoves(limits.SearchMoves);
     if (limits.SearchMoves.empty()) return FSearcher.Refuse(limits, "no legal move among the searchmoves");
@@ -142,6 +153,11 @@ void TUciEngine::Go(std::string_view words) {
   int depth = SearchDepth(limits);
   if (FLimitStrength) depth = std::min(depth, engine::LevelDepth(rung.Level));
   FSearcher.Start(*FGame, limits, depth);
+}
+
+std::optional<chess::TMove> TUciEngine::BookMove(const TGoLimits& limits) {
+  if (!FOwnBook || limits.Infinite || limits.Ponder || !limits.SearchMoves.empty()) return std::nullopt;
+  return FBook.Move(FGame->Position());
 }
 
 // The searchmoves the rules allow, read as a position command reads its

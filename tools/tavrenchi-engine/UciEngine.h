@@ -2,6 +2,7 @@
 
 // The engine's side of a UCI conversation: commands in, lines out.
 
+#include "chess/BookPlayer.h"
 #include "chess/Game.h"
 #include "engine/Ladder.h"
 #include "engine/Levels.h"
@@ -25,9 +26,16 @@ inline constexpr int MaxDepthOption = 16;
 // check extensions and the quiescence search below it.
 inline constexpr int MaxSearchDepth = engine::MaxPly / 2;
 
+// With OwnBook set, a go answers with a move of the book in BookFile while the
+// book has one (a random one, so that games differ), unless the search
+// ponders, runs without end or is held to some moves; else the engine
+// searches.
+inline constexpr const char* BookFileOption = "BookFile";
+
 class TUciEngine {
  public:
-  explicit TUciEngine(TOutput& out) : FOut(out), FSearcher(out) {}
+  // bookFile: BookFile's default.
+  explicit TUciEngine(TOutput& out, std::string bookFile = {});
 
   // One line from the GUI; false once it said quit. Unknown words before a
   // command are skipped and unknown commands ignored, as the protocol asks.
@@ -39,6 +47,7 @@ class TUciEngine {
   void SetPosition(std::string_view words);
   void Go(std::string_view words);
   std::vector<chess::TMove> LegalSearchMoves(const std::vector<chess::TMove>& moves);
+  std::optional<chess::TMove> BookMove(const TGoLimits& limits);
   void Error(const std::string& text) { FOut.Error(text); }
 
   // The options offered, all of them honoured; a check option's value is 0
@@ -48,7 +57,7 @@ class TUciEngine {
     int TUciEngine::*Value;
     bool TUciEngine::*Set;  // told that the GUI set it, or null
   };
-  static const TSetting Settings[4];
+  static const TSetting Settings[5];
   int SearchDepth(const TGoLimits& limits) const;
 
   TOutput& FOut;
@@ -60,6 +69,8 @@ class TUciEngine {
   int FDepth = 0;
   int FLimitStrength = 0;
   int FElo = engine::LadderMaxElo;
+  int FOwnBook = 0;
+  chess::TBookPlayer FBook;
   TUciSearch FSearcher;
 };
 

@@ -2,6 +2,7 @@
 // standard input and output.
 //   tavrenchi-engine [--help | --version]
 
+#include "chess/BookFile.h"
 #include "tools/tavrenchi-engine/InputLines.h"
 #include "tools/tavrenchi-engine/Output.h"
 #include "tools/tavrenchi-engine/UciEngine.h"
@@ -27,7 +28,9 @@ void PrintUsage() {
       "\n"
       "UCI options:\n"
       "  Level   %d to %d, default %d: plays as the game's level, searching max(level, 1) half-moves\n"
-      "  Depth   0 to %d, default 0: a fixed search depth for analysis; 0 leaves it to the level\n",
+      "  Depth   0 to %d, default 0: a fixed search depth for analysis; 0 leaves it to the level\n"
+      "  OwnBook   true or false, default false: plays a random move of the opening book while it has one\n"
+      "  BookFile  the Polyglot book file, by default the system's or the game's own\n",
       engine::MinLevel, engine::MaxLevel, engine::DefaultLevel, uci::MaxDepthOption);
 }
 
@@ -48,7 +51,8 @@ int Run(int argc, char** argv) {
 
   std::ios::sync_with_stdio(false);
   uci::TOutput out(stdout);
-  const auto engine = std::make_unique<uci::TUciEngine>(out);
+  const auto engine =
+      std::make_unique<uci::TUciEngine>(out, chess::FindOpeningBook(chess::RunningProgramFolder()));
   // The end of the input ends the conversation as "quit" does.
   std::string line;
   for (uci::TLineRead read; (read = uci::ReadLine(std::cin, line)) != uci::TLineRead::End;) {
