@@ -27,7 +27,8 @@ expected=(/usr/games/tavrenchi /usr/games/tavrenchi-engine /usr/games/tavrenchi-
   "/usr/share/applications/$id.desktop" "/usr/share/metainfo/$id.metainfo.xml"
   /usr/share/man/man6/tavrenchi.6.gz /usr/share/man/man6/tavrenchi-engine.6.gz
   /usr/share/man/man6/tavrenchi-tool.6.gz
-  /usr/share/doc/tavrenchi-chess/copyright /usr/share/doc/tavrenchi-chess/changelog.gz)
+  /usr/share/doc/tavrenchi-chess/copyright /usr/share/doc/tavrenchi-chess/changelog.gz
+  /usr/share/tavrenchi-chess/opening-book.bin)
 for side in 16 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${side}x$side/apps/$id.png")
 done
@@ -43,6 +44,7 @@ for library in 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg'; do
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version is not $version"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "Section is not games"
+grep -q '\bgnuchess-book\b' <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends names no gnuchess-book"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
@@ -69,6 +71,15 @@ games="$root/usr/games"
 reply=$(printf 'uci\nquit\n' | timeout 60 "$games/tavrenchi-engine")
 grep -qx "uciok" <<<"$reply" || fail "tavrenchi-engine gave no uciok: $reply"
 grep -qx "id name Tavrenchi Chess $version" <<<"$reply" || fail "tavrenchi-engine names no version $version"
+# The engine's book: the system's when installed, else the package's own,
+# found from the engine's folder; a move from it is played without a search.
+system_book=/usr/share/games/gnuchess/book.bin own_book="$root/usr/share/tavrenchi-chess/opening-book.bin"
+[[ -f $system_book ]] && book=$system_book || book=$own_book
+grep -qxF "option name BookFile type string default $book" <<<"$reply" || fail "tavrenchi-engine's book is not $book"
+reply=$(printf 'setoption name BookFile value %s\nsetoption name OwnBook value true\nposition startpos\ngo depth 3\nquit\n' \
+  "$own_book" | timeout 60 "$games/tavrenchi-engine")
+grep -q "^bestmove " <<<"$reply" && ! grep -q "^info depth" <<<"$reply" ||
+  fail "tavrenchi-engine played no move from the package's book: $reply"
 # Without any display: --version answers before Qt starts.
 reply=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$games/tavrenchi" --version) ||
   fail "tavrenchi --version failed"
