@@ -26,6 +26,7 @@ int TGameSession::BookPlies() const {
 // The board's engine may be at work: it is stopped once a book move is found,
 // and a move it delivers meanwhile is the computer's move.
 bool TGameSession::PlayFromBook() {
+  CancelBookMove();
   const int plies = BookPlies();
   if (plies == 0 || !FBoard.ComputerToMove() || !FBoard.GameOverReason().empty()) return false;
   const std::string fen = FBoard.Fen();

@@ -157,6 +157,22 @@ TEST(OpeningBook, TheLevelLeavesTheBookAfterItsHalfMoves) {
   }
 }
 
+// A level change while a book move is due drops it: the new level, past its
+// book, searches, and nothing is left thinking.
+TEST(OpeningBook, ALevelChangeDropsTheBookMoveDue) {
+  BookGame game;
+  game.Paste("1. e4 c5 2. Nf3 d6 3. d4 cxd4");
+  game.Session().SetLevel(engine::MaxLevel);
+  game.Board().setFocus();
+  QTest::keyClicks(&game.Board(), "Nxd4");
+  QTest::keyClick(&game.Board(), Qt::Key_Return);
+  ASSERT_TRUE(game.Board().Thinking()) << "the book move is due";
+  game.Session().SetLevel(0);
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 8; }));
+  EXPECT_EQ(game.State(), "White to move");
+  EXPECT_TRUE(RunUntil([&] { return !game.Board().Thinking(); }));
+}
+
 // On by default, and remembered.
 TEST(OpeningBook, TheMenuItemIsOnByDefaultAndRemembered) {
   BookGame game;
