@@ -3,7 +3,7 @@
 // Finding the UCI engines of this machine, and checking an executable before
 // it is offered as an opponent, without holding the event loop.
 
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 
 #include <QString>
 #include <QStringList>

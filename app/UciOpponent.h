@@ -7,7 +7,7 @@
 
 #include "app/Opponent.h"
 #include "app/UciPosition.h"
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
 

@@ -2,7 +2,7 @@
 // and moves, its strength settings, and the position it is asked about.
 
 #include "app/UciPosition.h"
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 #include "chess/Fen.h"
 #include "chess/MessageText.h"
 
