@@ -16,6 +16,11 @@ class QObject;
 // is none.
 QString FindStockfish();
 
+// The game's own UCI engine, tavrenchi-engine: beside the running program (in
+// the build tree, in its tools folder), else on PATH or in /usr/games; the
+// empty text when there is none.
+QString FindOwnEngine();
+
 // What a check of an executable found: its identity, or why it was refused.
 struct TEngineCheck {
   QString Refusal;  // a sentence; empty when the program is a UCI engine

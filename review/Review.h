@@ -23,6 +23,11 @@ struct TPositionAnalysis {
   std::optional<chess::TMove> Best;
 };
 
+// The evaluation of a position with no legal move, which no engine is asked
+// about: the mate on the board, or 0.00 for a stalemate; none while a move
+// remains.
+std::optional<TScore> ScoreWithoutMoves(const chess::TPosition& position);
+
 struct TMoveVerdict {
   int Ply = 0;  // half-moves of the record, from 1
   bool WhiteMoved = true;
