@@ -19,8 +19,9 @@ TAnalysis::TAnalysis(const QString& program, int depth, QObject* parent)
 
 TAnalysis* TAnalysis::MakeStrongest(QObject* parent) {
   if (const QString stockfish = FindStockfish(); !stockfish.isEmpty())
-    return new TAnalysis(stockfish, kStockfishDepth, parent);
-  if (const QString own = FindOwnEngine(); !own.isEmpty()) return new TAnalysis(own, kOwnEngineDepth, parent);
+    return new TAnalysis(stockfish, review::kStockfishDepth, parent);
+  if (const QString own = FindOwnEngine(); !own.isEmpty())
+    return new TAnalysis(own, review::kOwnEngineDepth, parent);
   return nullptr;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The analysis engine: the strongest UCI engine at hand, Debian's stockfish
-// or else the game's own searching deeper than any level, asked about one
+// or else the game's own (review::kStockfishDepth, kOwnEngineMoveTimeMs), asked about one
 // position at a time in its child process, so that neither the window nor
 // the game's own engine waits for it. It tells the position's score from
 // White's view and the move it would play.
@@ -9,7 +9,7 @@
 #include "app/UciOpponent.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
-#include "review/Score.h"
+#include "review/Review.h"
 
 #include <QObject>
 #include <QString>
@@ -30,16 +30,15 @@ class TAnalysis : public QObject {
   Q_OBJECT
 
  public:
-  static constexpr int kStockfishDepth = 14;
-  static constexpr int kOwnEngineDepth = 10;
   // A deep search's answer may take this long before the engine is taken
   // for stuck.
   static constexpr int kAnswerLimitMs = 120000;
 
-  // An engine for analysis, to the given depth; nothing runs until Analyse.
+  // An engine for analysis, to the given depth (0: for the move time, which
+  // SetMoveTime sets); nothing runs until Analyse.
   TAnalysis(const QString& program, int depth, QObject* parent = nullptr);
   // The strongest engine at hand (FindStockfish, else FindOwnEngine) at its
-  // depth; null when there is neither.
+  // review's limit; null when there is neither.
   static TAnalysis* MakeStrongest(QObject* parent = nullptr);
 
   // "Analysis: stockfish, depth 14", or "Analysis: stockfish, 1 second" for

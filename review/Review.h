@@ -16,6 +16,12 @@
 
 namespace review {
 
+// How long a review searches each position unless told: Debian's stockfish
+// to a depth; the game's own engine, whose depths beyond its levels take
+// many seconds a position, for a time.
+inline constexpr int kStockfishDepth = 14;
+inline constexpr int kOwnEngineMoveTimeMs = 1000;
+
 // What the engine said of one position: its evaluation and the move it would
 // play, none where the game has ended.
 struct TPositionAnalysis {
