@@ -53,13 +53,13 @@ void ExpectToolLines(const std::vector<std::string>& lines, std::size_t halfMove
 TEST(ToolReview, StockfishClassesTheMovesThatLetMateInAsBlunders) {
   if (!HaveStockfish()) GTEST_SKIP() << "no stockfish";
   const std::vector<std::string> scholars = Reviewed(kScholarsMate, {"--engine", kStockfish});
-  ExpectToolLines(scholars, 7);
+  ASSERT_NO_FATAL_FAILURE(ExpectToolLines(scholars, 7));
   EXPECT_EQ(scholars[5].substr(0, 6), "6 Nf6 ");
   EXPECT_TRUE(scholars[5].ends_with(" #1 blunder")) << scholars[5];
   EXPECT_TRUE(scholars[6].ends_with(" #1 #0 best")) << scholars[6];
 
   const std::vector<std::string> fools = Reviewed(kFoolsMate, {"--engine", kStockfish, "--depth", "10"});
-  ExpectToolLines(fools, 4);
+  ASSERT_NO_FATAL_FAILURE(ExpectToolLines(fools, 4));
   EXPECT_TRUE(fools[2].starts_with("3 g4 ") && fools[2].ends_with(" #-1 blunder")) << fools[2];
   EXPECT_TRUE(fools[3].ends_with(" #-1 #-0 best")) << fools[3];
 }
@@ -67,7 +67,7 @@ TEST(ToolReview, StockfishClassesTheMovesThatLetMateInAsBlunders) {
 TEST(ToolReview, StockfishFindsNoFaultInASoundOpening) {
   if (!HaveStockfish()) GTEST_SKIP() << "no stockfish";
   const std::vector<std::string> lines = Reviewed(kRuyLopez, {});  // stockfish is found unasked
-  ExpectToolLines(lines, 14);
+  ASSERT_NO_FATAL_FAILURE(ExpectToolLines(lines, 14));
   for (std::size_t i = 0; i + 1 < lines.size(); ++i)
     EXPECT_TRUE(lines[i].ends_with(" best") || lines[i].ends_with(" good")) << lines[i];
 }
@@ -95,7 +95,7 @@ TEST(ToolReview, TheGamesOwnEngineJudgesTheMateLetIn) {
   const std::string own =
       std::string(TAVRENCHI_TOOL).substr(0, std::string(TAVRENCHI_TOOL).rfind('/')) + "/tavrenchi-engine";
   const std::vector<std::string> lines = Reviewed(kScholarsMate, {"--engine", own, "--movetime", "200"});
-  ExpectToolLines(lines, 7);
+  ASSERT_NO_FATAL_FAILURE(ExpectToolLines(lines, 7));
   EXPECT_TRUE(lines[5].ends_with(" #1 blunder")) << lines[5];
 }
 
