@@ -20,9 +20,11 @@ TAnalysis::TAnalysis(const QString& program, int depth, QObject* parent)
 TAnalysis* TAnalysis::MakeStrongest(QObject* parent) {
   if (const QString stockfish = FindStockfish(); !stockfish.isEmpty())
     return new TAnalysis(stockfish, review::kStockfishDepth, parent);
-  if (const QString own = FindOwnEngine(); !own.isEmpty())
-    return new TAnalysis(own, review::kOwnEngineDepth, parent);
-  return nullptr;
+  const QString own = FindOwnEngine();
+  if (own.isEmpty()) return nullptr;
+  auto* analysis = new TAnalysis(own, 0, parent);
+  analysis->SetMoveTime(review::kOwnEngineMoveTimeMs);
+  return analysis;
 }
 
 QString TAnalysis::Description() const {
