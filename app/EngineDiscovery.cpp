@@ -6,6 +6,7 @@
 #include "app/UciOpponent.h"
 #include "chess/MessageText.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -49,6 +50,16 @@ QString FindStockfish() {
   const QString onPath = QStandardPaths::findExecutable(QStringLiteral("stockfish"));
   if (!onPath.isEmpty()) return onPath;
   return QStandardPaths::findExecutable(QStringLiteral("stockfish"), {QStringLiteral("/usr/games")});
+}
+
+QString FindOwnEngine() {
+  const QString name = QStringLiteral("tavrenchi-engine");
+  const QString here = QCoreApplication::applicationDirPath();
+  const QString beside = QStandardPaths::findExecutable(name, {here, here + QStringLiteral("/../tools")});
+  if (!beside.isEmpty()) return beside;
+  const QString onPath = QStandardPaths::findExecutable(name);
+  if (!onPath.isEmpty()) return onPath;
+  return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/games")});
 }
 
 void CheckEngine(const QString& program, const QStringList& arguments, int limitMs, QObject* owner,

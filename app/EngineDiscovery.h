@@ -3,7 +3,7 @@
 // Finding the UCI engines of this machine, and checking an executable before
 // it is offered as an opponent, without holding the event loop.
 
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +15,11 @@ class QObject;
 // Debian's stockfish: on PATH, else in /usr/games; the empty text when there
 // is none.
 QString FindStockfish();
+
+// The game's own UCI engine, tavrenchi-engine: beside the running program (in
+// the build tree, in its tools folder), else on PATH or in /usr/games; the
+// empty text when there is none.
+QString FindOwnEngine();
 
 // What a check of an executable found: its identity, or why it was refused.
 struct TEngineCheck {

@@ -4,7 +4,7 @@
 // display, the beginner rungs named by their measured strength, and each UCI
 // engine the window knows at a few strengths within its own range.
 
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 
 #include <QString>
 

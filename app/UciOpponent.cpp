@@ -93,7 +93,9 @@ void TUciOpponent::Go() {
   FSearched = FRequest->Position;
   Send(FRequest->Command);
   FRequest.reset();
-  Send("go movetime " + std::to_string(FMoveTimeMs));
+  FLastScore.reset();
+  FLastDepth = 0;
+  Send(FDepth > 0 ? "go depth " + std::to_string(FDepth) : "go movetime " + std::to_string(FMoveTimeMs));
   Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
 }
 
@@ -126,6 +128,8 @@ void TUciOpponent::ReadLine(const std::string& line) {
       if (uci::IsWord(line, "readyok")) TakeReady();
       return;
     case TState::Searching:
+      TakeInfo(line);
+      [[fallthrough]];
     case TState::Dropping:
       if (const std::optional<std::string> move = uci::BestMoveOf(line)) TakeBestMove(*move);
       return;
@@ -145,6 +149,13 @@ void TUciOpponent::TakeReady() {
   if (FState != TState::Idle || !FRequest) return;
   if (FStrengthSent && !FNewGame) return Go();
   AskNext();
+}
+
+void TUciOpponent::TakeInfo(const std::string& line) {
+  const std::optional<uci::TInfo> info = uci::InfoOf(line);
+  if (!info || !info->Score) return;
+  FLastScore = info->Score;
+  FLastDepth = info->Depth.value_or(FLastDepth);
 }
 
 void TUciOpponent::TakeBestMove(const std::string& text) {

@@ -6,10 +6,11 @@
 // "The engine NAME stopped: REASON."
 
 #include "app/Opponent.h"
-#include "app/UciPosition.h"
-#include "app/UciProtocol.h"
 #include "chess/Game.h"
 #include "chess/Move.h"
+#include "uci/Info.h"
+#include "uci/UciPosition.h"
+#include "uci/UciProtocol.h"
 
 #include <QProcess>
 #include <QString>
@@ -57,6 +58,10 @@ class TUciOpponent : public TOpponent {
   int Elo() const { return FElo; }
   // The time for each move, "go movetime"; kDefaultMoveTimeMs unless set.
   void SetMoveTime(int ms) { FMoveTimeMs = ms; }
+  // The searches to come go to this depth ("go depth") in place of the move
+  // time; 0 brings the move time back. The move time still counts towards
+  // the answer's limit.
+  void SetDepth(int depth) { FDepth = depth; }
   // How long any answer may take beyond the move time before the engine is
   // taken for stuck.
   void SetAnswerLimit(int ms) { FAnswerLimitMs = ms; }
@@ -67,6 +72,11 @@ class TUciOpponent : public TOpponent {
   // be; any earlier request is cancelled. MoveFound follows once with a legal
   // move, or Failed. Ignored once the engine has failed.
   void Think(const chess::TGame& game) override;
+  // The last exact score and depth the engine gave in its "info" lines during
+  // the search whose move was reported last, from the view of the side that
+  // was to move; none before it gave one.
+  const std::optional<uci::TInfoScore>& LastScore() const { return FLastScore; }
+  int LastDepth() const { return FLastDepth; }
   // Drops the request: a search under way is stopped ("stop") and its move,
   // when it comes, is never reported.
   void Cancel() override;
@@ -102,6 +112,7 @@ class TUciOpponent : public TOpponent {
 
   void ReadLines();
   void ReadLine(const std::string& line);
+  void TakeInfo(const std::string& line);
   void TakeBestMove(const std::string& text);
   // Once the engine is idle: the settings not yet sent, then "isready"; the
   // pending request is sent at "readyok".
@@ -132,5 +143,8 @@ class TUciOpponent : public TOpponent {
   bool FStrengthSent = false;
   bool FNewGame = true;
   int FMoveTimeMs = kDefaultMoveTimeMs;
+  int FDepth = 0;
+  std::optional<uci::TInfoScore> FLastScore;
+  int FLastDepth = 0;
   int FAnswerLimitMs = kDefaultAnswerLimitMs;
 };

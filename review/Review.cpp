@@ -2,6 +2,7 @@
 
 #include "review/Review.h"
 
+#include "chess/GameEnd.h"
 #include "chess/Rules.h"
 #include "chess/San.h"
 
@@ -16,6 +17,13 @@ std::optional<double> LossInPawns(TScore before, TScore after, bool whiteMoved) 
 }
 
 }  // namespace
+
+std::optional<TScore> ScoreWithoutMoves(const chess::TPosition& position) {
+  const chess::TGameOutcome outcome = chess::OutcomeOf(position, false, false);
+  if (outcome.End == chess::GameEnd::Checkmate) return MateIn(0, outcome.Winner == 1);
+  if (outcome.End == chess::GameEnd::Stalemate) return Centipawns(0);
+  return std::nullopt;
+}
 
 chess::TResult<TReview> ReviewGame(const chess::TGame& game, const std::vector<TPositionAnalysis>& analysis) {
   const std::vector<chess::TMove> moves = game.RecordedMoves();

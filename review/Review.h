@@ -16,12 +16,23 @@
 
 namespace review {
 
+// How long a review searches each position unless told: Debian's stockfish
+// to a depth; the game's own engine, whose depths beyond its levels take
+// many seconds a position, for a time.
+inline constexpr int kStockfishDepth = 14;
+inline constexpr int kOwnEngineMoveTimeMs = 1000;
+
 // What the engine said of one position: its evaluation and the move it would
 // play, none where the game has ended.
 struct TPositionAnalysis {
   TScore Score;
   std::optional<chess::TMove> Best;
 };
+
+// The evaluation of a position with no legal move, which no engine is asked
+// about: the mate on the board, or 0.00 for a stalemate; none while a move
+// remains.
+std::optional<TScore> ScoreWithoutMoves(const chess::TPosition& position);
 
 struct TMoveVerdict {
   int Ply = 0;  // half-moves of the record, from 1

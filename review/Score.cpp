@@ -58,6 +58,12 @@ TScore Flipped(TScore score) {
   }
 }
 
+TScore FromSideToMove(bool mate, int value, bool whiteToMove) {
+  const TScore moverView =
+      mate ? MateIn(std::abs(std::max(value, -kMaxMateMoves)), value > 0) : Centipawns(value);
+  return whiteToMove ? moverView : Flipped(moverView);
+}
+
 double WinningChances(int centipawns) { return 2 / (1 + std::exp(-0.00368208 * centipawns)) - 1; }
 
 double WinPercent(TScore score) {

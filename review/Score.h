@@ -43,6 +43,11 @@ constexpr TScore MateIn(int moves, bool whiteMates) {
 // side each number favours swaps.
 TScore Flipped(TScore score);
 
+// An engine's score as UCI reports it, from the side to move's view
+// (centipawns, or moves until mate, negative when the side to move is mated),
+// as White's view.
+TScore FromSideToMove(bool mate, int value, bool whiteToMove);
+
 // lichess's winning chances for a centipawn score, 2 / (1 + exp(-0.00368208 *
 // centipawns)) - 1: from -1 (lost) through 0 (even) to +1 (won), for the side
 // whose view the centipawns take.

@@ -1,10 +1,10 @@
 // The UCI text a graphical interface reads and writes: an engine's handshake
 // and moves, its strength settings, and the position it is asked about.
 
-#include "app/UciPosition.h"
-#include "app/UciProtocol.h"
 #include "chess/Fen.h"
 #include "chess/MessageText.h"
+#include "uci/UciPosition.h"
+#include "uci/UciProtocol.h"
 
 #include <gtest/gtest.h>
 

@@ -106,6 +106,26 @@ TEST(ReviewGame, RefusesAnAnalysisThatDoesNotFitTheGame) {
 }
 
 // The sentences where a mate is let in or let slip, from either side.
+// Positions no engine is asked about: mated either way, stalemated; one with
+// a move left, in check or not, is the engine's.
+TEST(ScoreWithoutMoves, MateOnTheBoardOrStalemate) {
+  const struct {
+    const char* Fen;
+    std::optional<review::TScore> Score;
+  } cases[] = {
+      {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", review::MateIn(0, false)},
+      {"r1bqkb1r/pppp1Qpp/2n2n2/4p3/2B1P3/8/PPPP1PPP/RNB1K1NR b KQkq - 0 4", review::MateIn(0, true)},
+      {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", review::Centipawns(0)},
+      {"4k3/8/8/8/8/8/4q3/4K3 w - - 0 1", std::nullopt},
+      {kStart, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    chess::TGame game;
+    ASSERT_TRUE(game.LoadFen(c.Fen)) << c.Fen;
+    EXPECT_EQ(review::ScoreWithoutMoves(game.Position()), c.Score) << c.Fen;
+  }
+}
+
 TEST(Tooltip, MatesInWords) {
   review::TMoveVerdict verdict;
   verdict.San = "Kf1";

@@ -73,6 +73,29 @@ TEST(ScoreText, FlippedSwapsTheFavouredSide) {
   EXPECT_EQ(review::Flipped(MateIn(0, false)), MateIn(0, true));
 }
 
+// UCI scores the side to move; a review keeps White's view.
+TEST(Score, FromTheSideToMovesViewToWhites) {
+  const struct {
+    bool Mate;
+    int Value;
+    bool WhiteToMove;
+    TScore White;
+  } cases[] = {
+      {false, 35, true, Centipawns(35)},
+      {false, 35, false, Centipawns(-35)},
+      {true, 3, true, MateIn(3, true)},
+      {true, 3, false, MateIn(3, false)},
+      {true, -2, true, MateIn(2, false)},
+      {true, -2, false, MateIn(2, true)},
+      {true, 0, true, MateIn(0, false)},
+      {true, 0, false, MateIn(0, true)},
+      {true, INT_MIN, true, MateIn(review::kMaxMateMoves, false)},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(review::FromSideToMove(c.Mate, c.Value, c.WhiteToMove), c.White)
+        << c.Mate << ' ' << c.Value << ' ' << c.WhiteToMove;
+}
+
 TEST(ReadScore, OtherProgramsForms) {
   const std::pair<const char*, TScore> cases[] = {
       {"0.2", Centipawns(20)},      {"-1.5", Centipawns(-150)},      {"3", Centipawns(300)},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ TEST(ToolErrors, EachBadInputExitsWithCode2AndOneLineSayingWhy) {
   const std::string longTag(chess::kPgnMaxTagBytes / 2, 'a');  // long, yet within a tag's limit
   const TempFile illegal("1. e4 e5 2. Ke3 *\n");
   const std::string missing = illegal.Path() + "-missing";
+  const TempFile quiet("1. e4 e5 *\n");
+  const std::string quietName = std::filesystem::path(quiet.Path()).filename();
+  const std::string review = "usage: review [--engine PROGRAM] [--depth N | --movetime MS] [--pgn] FILE";
   const ErrorCase cases[] = {
       // The command line.
       {{}, "missing command (try --help)"},
@@ -94,6 +98,21 @@ TEST(ToolErrors, EachBadInputExitsWithCode2AndOneLineSayingWhy) {
       {{"pgn", "-"}, "move 2. Nf\\x00x3: not a move", std::string("1. e4 e5 2. Nf\0x3 *", 19)},
       {{"pgn", "-"}, "move 1... \\x01\\x7F\\xFF\xC3\xA9: not a move", "1. e4 \x01\x7F\xFF\xC3\xA9 *"},
       {{"pgn", "-"}, "move 1. " + shortened + ": not a move", "1. " + longWord + " *"},
+      // Reviews: their options, their files and engines that cannot serve.
+      {{"review"}, review},
+      {{"review", illegal.Path(), "extra"}, review},
+      {{"review", "--depth"}, review},
+      {{"review", "--ponder", illegal.Path()}, review},
+      {{"review", "--depth", "3", "--movetime", "50", illegal.Path()}, review},
+      {{"review", "--depth", "0", illegal.Path()}, "depth '0' out of range 1..99"},
+      {{"review", "--movetime", "1s", illegal.Path()}, "movetime '1s' out of range 1..3600000"},
+      {{"review", illegal.Path()}, "move 2. Ke3: no legal move matches it"},
+      {{"review", missing}, "cannot read " + missing + ": No such file or directory"},
+      {{"review", "--engine", "/nonexistent/engine", quiet.Path()},
+       "cannot run the engine engine: No such file or directory"},
+      {{"review", "--engine", quiet.Path(), quiet.Path()},
+       "cannot run the engine " + quietName + ": Permission denied"},
+      {{"review", "--engine", "/bin/true", quiet.Path()}, "the engine true stopped: it exited"},
       {{"pgn", "-"},
        "the FEN tag \"" + shortened + "\" is refused: " + fenFields + "1",
        "[FEN \"" + longTag + "\"]\n\n*"},
@@ -112,7 +131,8 @@ TEST(ToolErrors, HelpPrintsTheUsageOfEveryCommand) {
   const ProcessRun run = RunTool({"--help"});
   EXPECT_EQ(run.ExitCode, 0);
   EXPECT_EQ(run.Err, "");
-  for (const char* usage : {"legal FEN", "play FEN MOVE...", "perft DEPTH FEN", "search DEPTH FEN", "bench"})
+  for (const char* usage : {"legal FEN", "play FEN MOVE...", "perft DEPTH FEN", "search DEPTH FEN", "bench",
+                            "review [--engine PROGRAM] [--depth N | --movetime MS] [--pgn] FILE"})
     EXPECT_NE(run.Out.find(std::string("tavrenchi-tool ") + usage + "\n"), std::string::npos) << run.Out;
 }
 

@@ -22,3 +22,4 @@ int RunBench(const Args& args);
 int RunSan(const Args& args);
 int RunPgn(const Args& args);
 int RunTopgn(const Args& args);
+int RunReview(const Args& args);

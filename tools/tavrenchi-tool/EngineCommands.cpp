@@ -33,15 +33,6 @@ std::optional<std::uint64_t> Perft(const engine::TBoardPosition& position, int d
   return board->Perft(depth);
 }
 
-int ParseDepth(const std::string& text, int max) {
-  const bool digits =
-      !text.empty() && text.size() <= 2 && text.find_first_not_of("0123456789") == std::string::npos;
-  const int depth = digits ? std::stoi(text) : 0;
-  if (depth < 1 || depth > max)
-    throw UsageError("depth '" + text + "' out of range 1.." + std::to_string(max));
-  return depth;
-}
-
 // DEPTH and FEN, the FEN given as one argument or as its fields.
 std::pair<int, std::string> ParseDepthAndFen(const Args& args, const char* command, int maxDepth) {
   if (args.size() < 2) throw UsageError(std::string("usage: ") + command + " DEPTH FEN");

@@ -33,19 +33,6 @@ chess::TGame PlayedGame(const Args& args, const char* usage, OnMove onMove) {
   return game;
 }
 
-// A PGN file to read: a regular file only, for a directory fails to read and
-// a device may never end.
-std::ifstream OpenGameFile(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (error) throw UsageError("cannot read " + path + ": " + error.message());
-  if (!std::filesystem::is_regular_file(status))
-    throw UsageError("cannot read " + path + ": not a regular file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw UsageError("cannot read " + path + ": " + std::strerror(errno));
-  return file;
-}
-
 }  // namespace
 
 int RunSan(const Args& args) {

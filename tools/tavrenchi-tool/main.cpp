@@ -22,11 +22,12 @@ const char* const kUsage =
     "       tavrenchi-tool san FEN MOVE...\n"
     "       tavrenchi-tool pgn FILE\n"
     "       tavrenchi-tool topgn FEN MOVE...\n"
+    "       tavrenchi-tool review [--engine PROGRAM] [--depth N | --movetime MS] [--pgn] FILE\n"
     "       tavrenchi-tool --help | --version\n";
 
 const std::map<std::string, int (*)(const Args&)> kCommands = {
-    {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch},
-    {"bench", RunBench}, {"san", RunSan},   {"pgn", RunPgn},     {"topgn", RunTopgn}};
+    {"legal", RunLegal}, {"play", RunPlay}, {"perft", RunPerft}, {"search", RunSearch}, {"bench", RunBench},
+    {"san", RunSan},     {"pgn", RunPgn},   {"topgn", RunTopgn}, {"review", RunReview}};
 
 // Every error: one line on stderr, exit code 2.
 int Fail(std::string_view message) {

@@ -1,6 +1,6 @@
 // Reading an engine's UCI lines and writing its strength settings.
 
-#include "app/UciProtocol.h"
+#include "uci/UciProtocol.h"
 
 #include "chess/MessageText.h"
 #include "uci/Words.h"

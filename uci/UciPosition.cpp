@@ -1,7 +1,7 @@
 // The position command for the shown position of a game, and the legality of
 // an engine's answer.
 
-#include "app/UciPosition.h"
+#include "uci/UciPosition.h"
 
 #include "chess/Fen.h"
 #include "chess/Rules.h"
