@@ -1,9 +1,9 @@
-#include "tools/artwork/Buttons.h"
+#include "art/Buttons.h"
 
+#include "art/Fonts.h"
+#include "art/Theme.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Theme.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,10 +1,10 @@
-#include "tools/artwork/Background.h"
+#include "art/Background.h"
 
+#include "art/Fonts.h"
+#include "art/Glyphs.h"
+#include "art/Theme.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Glyphs.h"
-#include "tools/artwork/Theme.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
-#include "tools/artwork/Pieces.h"
+#include "art/Pieces.h"
 
-#include "tools/artwork/Glyphs.h"
+#include "art/Glyphs.h"
 
 #include <QLinearGradient>
 #include <QPainter>
