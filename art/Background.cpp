@@ -99,9 +99,10 @@ void DrawButtonTray(QPainter& painter) {
 
 }  // namespace
 
-QImage Background(SideAtBottom side) {
-  QImage image(kBackgroundPicture, QImage::Format_RGB32);
+QImage Background(SideAtBottom side, qreal scale) {
+  QImage image(kBackgroundPicture * scale, QImage::Format_RGB32);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawBase(painter);
   DrawBoardFrame(painter);

@@ -17,13 +17,15 @@ bool TBoardView::IsValidPieceSet(const TBitmap* bitmap) {
   return bitmap && bitmap->Width() > 0 && bitmap->Height() > 0 && 2 * bitmap->Width() == 3 * bitmap->Height();
 }
 
-// A custom set that is unsuitable gives way to the built-in one.
+// A custom set that is unsuitable gives way to the built-in one. A set drawn
+// for a higher device pixel ratio has cells of that many more pixels, shown
+// at the size the ratio divides them to.
 void TBoardView::BuildPieceImages() {
   const TBitmap& source = IsValidPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet;
   const int size = source.Height() / 4;
-  FPieceSize = size;
+  FPieceSize = qRound(size / source.Image().devicePixelRatio());
   FPieceImages.Masked = true;
-  FPieceImages.SetSize(size, size);
+  FPieceImages.SetSize(FPieceSize, FPieceSize);
   for (int colour = 0; colour < 2; ++colour) {
     for (int kind = 0; kind < 6; ++kind) {
       const TBitmap image = Cell(source, kind, 2 * colour, size);
