@@ -122,7 +122,10 @@ void TMainWindow::ShowPictures() {
   }
   const auto side = FWhiteAtBottom ? artwork::SideAtBottom::White : artwork::SideAtBottom::Black;
   const artwork::Pictures& pictures = artwork::WindowPictures(side, scale);
-  FBackground->SetPicture(AtRatio(pictures.front().image, ratio));
+  // The picture is a column wider than the client area, whose last columns it leaves out rather than
+  // rescaling the whole of it at every paint.
+  const QSize client = zoom::Scaled(layout::kClient, FZoom) * ratio;
+  FBackground->SetPicture(AtRatio(pictures.front().image.copy(QRect(QPoint(), client)), ratio));
   for (const auto& [button, base] : FButtonPictures) {
     button->SetBitmapUp(AtRatio(artwork::Find(pictures, QString::fromStdString(base + "-up.bmp")), ratio));
     button->SetBitmapDown(

@@ -138,6 +138,16 @@ TEST(Zoom, HundredPercentOnAScreenOfRatioTwoIsDrawnAtItsPixels) {
   EXPECT_GT(Sharpness(Part(client, QRect(416, 114, 150, 50), 2)), 0.3);  // the buttons
 }
 
+// A piece set given as a bitmap of ratio 1 is scaled smoothly for the screen, not doubled.
+TEST(Zoom, ABitmapPieceSetIsScaledSmoothlyOnAScreenOfRatioTwo) {
+  FramedGame game;
+  if (game.Client().devicePixelRatioF() != 2) GTEST_SKIP() << "runs with QT_SCALE_FACTOR=2";
+  const TBitmap set = ResourceBitmap("pieces/window-set.bmp");
+  game.Board().SetCustomPieceSet(&set);
+  EXPECT_EQ(game.Board().PieceSize(), 38);
+  ASSERT_TRUE(RunUntil([&] { return Sharpness(Drawn(game.Board())) > 0.2; }));
+}
+
 TEST(Zoom, KeysStepThroughTheLevelsAndBackTo100PercentAsBefore) {
   FramedGame game;
   game.Board().setFocus();
