@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainWindow.h"
+#include "app/WindowPlacement.h"
 #include "app/ZoomMenu.h"
 
 #include <QLayout>
@@ -32,4 +33,5 @@ void TMainFrame::ApplyZoom(bool fits) {
   if (isMaximized() || isFullScreen()) showNormal();
   layout()->activate();
   setFixedSize(sizeHint());
+  if (!shown) CentreOnDesktop(this);
 }

@@ -301,7 +301,14 @@ void TGraphicControl::DoEndDrag(TObject* target, int x, int y) {
   if (OnEndDrag) OnEndDrag(this, target, x, y);
 }
 
-bool TGraphicControl::event(QEvent* event) { return WndProc(event); }
+// On a screen of another device pixel ratio the backing image is made anew for it.
+bool TGraphicControl::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    SyncBackingSize();
+    RequestPaint();
+  }
+  return WndProc(event);
+}
 
 void TGraphicControl::paintEvent(QPaintEvent* event) {
   FDirty -= event->region();
