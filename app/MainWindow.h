@@ -51,8 +51,7 @@ class TMainWindow : public QWidget {
   // centred.
   double Zoom() const { return FZoom; }
   void SetZoom(double zoom);
-  bool FitsZoom() const { return FFitsZoom; }
-  void SetFitsZoom(bool fits);
+  void FitZoomToWindow();
 
   // Whether check and mate open the "Check!" and "Mate!" boxes; without them
   // the state text and the announcement carry them.
@@ -134,6 +133,8 @@ class TMainWindow : public QWidget {
   // layout at the zoom with pictures drawn for the screen.
   void ShowForScreen();
   void LayOut(double zoom, QPoint origin);
+  // The largest zoom that fits the window's size, centred.
+  void LayOutToFit();
   void ShowPictures();
   void ShowBoardAtZoom(QRect place);
   qreal DeviceScale() const;

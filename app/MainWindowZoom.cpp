@@ -52,20 +52,23 @@ qreal TMainWindow::DeviceScale() const { return FZoom * devicePixelRatioF(); }
 
 void TMainWindow::SetZoom(double zoom) {
   FFitsZoom = false;
-  if (parentWidget()) setFixedSize(zoom::Scaled(layout::kClient, zoom));
+  setFixedSize(zoom::Scaled(layout::kClient, zoom));
   LayOut(zoom, {});
 }
 
-void TMainWindow::SetFitsZoom(bool fits) {
-  FFitsZoom = fits;
-  if (!fits) return SetZoom(FZoom);
+void TMainWindow::FitZoomToWindow() {
+  FFitsZoom = true;
   setMinimumSize(zoom::Scaled(layout::kClient, zoom::kSmallestFit));
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  LayOutToFit();
 }
 
 void TMainWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!FFitsZoom) return;
+  if (FFitsZoom) LayOutToFit();
+}
+
+void TMainWindow::LayOutToFit() {
   const double zoom = zoom::Fit(size(), layout::kClient, layout::kSquare, devicePixelRatioF());
   const QSize client = zoom::Scaled(layout::kClient, zoom);
   LayOut(zoom, {(width() - client.width()) / 2, (height() - client.height()) / 2});

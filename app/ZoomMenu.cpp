@@ -57,7 +57,7 @@ void TZoomMenu::Choose(std::size_t item) {
   QSettings().setValue(kSetting, FItems[item]->text());
   const bool fits = item == zoom::kLevels.size();
   if (fits) {
-    FClient.SetFitsZoom(true);
+    FClient.FitZoomToWindow();
   } else {
     FClient.SetZoom(zoom::kLevels[item]);
   }

@@ -174,7 +174,11 @@ TEST(Zoom, FitToWindowCentresTheLargestFittingZoomAndIsRemembered) {
   FramedGame game;
   TMainFrame& frame = *game.frame;
   const qreal ratio = game.Client().devicePixelRatioF();
+  // From 125%, the frame as it stands fits a little less: a 48-pixel square, not 48.75.
+  ZoomItem(game, "125%")->trigger();
   ZoomItem(game, "Fit to window")->trigger();
+  EXPECT_DOUBLE_EQ(game.Client().Zoom(), zoom::Fit(game.Client().size(), QSize(599, 420), 39, ratio));
+  EXPECT_LT(game.Client().Zoom(), 1.25);
   EXPECT_LT(frame.minimumWidth(), frame.maximumWidth());
   EXPECT_TRUE(frame.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   frame.resize(1500, 1000);
