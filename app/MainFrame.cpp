@@ -41,6 +41,7 @@ TMainFrame::TMainFrame(QWidget* parent) : QMainWindow(parent) {
   GiveKeysBackAfterMenus();
   CreateStatusBar();
   SetFixedClientWindow(this, MainWindowCaption().c_str(), sizeHint());
+  CreateZoomMenu();
   FClient->FocusBoard();
 }
 
@@ -80,7 +81,7 @@ void TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
 }
 
 void TMainFrame::CreateViewMenu() {
-  QMenu* menu = menuBar()->addMenu("&View");
+  QMenu* menu = FViewMenu = menuBar()->addMenu("&View");
   TChessBrd& board = FClient->Session().Board();
   AddViewItem(menu, "Mark the &last move", "markLastMove", [&board](bool on) { board.SetMarkLastMove(on); });
   AddViewItem(menu, "Mark a king in &check", "markCheck", [&board](bool on) { board.SetMarkCheck(on); });

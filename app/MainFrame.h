@@ -31,6 +31,10 @@ class TMainFrame : public QMainWindow {
   void CreateViewMenu();
   void CreateOpponentMenu();
   void CreateHelpMenu();
+  // View > Zoom, its remembered choice applied (MainFrameZoom.cpp).
+  void CreateZoomMenu();
+  // The frame fixed around the zoomed client, or resizable when it fits.
+  void ApplyZoom(bool fits);
   void GiveKeysBackAfterMenus();
   void CreateStatusBar();
   // The client's command in the menu.
@@ -45,6 +49,7 @@ class TMainFrame : public QMainWindow {
 
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
+  QMenu* FViewMenu = nullptr;
   // The status bar, left to right; each named by its object name.
   QLabel* FTypedMoveField;
   QLabel* FStateField;

@@ -10,11 +10,9 @@
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
 #include "platform/Application.h"
-#include "platform/Jpeg.h"
 #include "platform/StringList.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QMenu>
 
 #include <string>
@@ -23,18 +21,15 @@ namespace {
 
 constexpr TColor ColorOf(QRgb rgb) { return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
 
+}  // namespace
+
 TBitmap ResourceBitmap(const std::string& name) {
   TBitmap bitmap;
   bitmap.LoadFromFile(":/" + name);
   return bitmap;
 }
 
-// The background picture: its frame's coordinates are read from the side at the bottom of the board.
-TBitmap Background(bool whiteAtBottom) {
-  TBitmap background;
-  LoadJpegFile(whiteAtBottom ? ":/pictures/background.jpg" : ":/pictures/background-black.jpg", background);
-  return background;
-}
+namespace {
 
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, QRgb color) {
   QPalette palette = widget->palette();
@@ -59,6 +54,8 @@ TMainWindow::TMainWindow(QWidget* parent)
   setAutoFillBackground(true);
   SetPaletteColor(this, QPalette::Window, qRgb(234, 234, 234));
   CreateControls();
+  RememberLayout();
+  ShowForScreen();
   SetUpStepLists();
   SetUpGameFormats();
   SetUpTimers();
@@ -77,7 +74,6 @@ void TMainWindow::CreateControls() {
   FBackground = new TImage(this);
   FBackground->setObjectName("background");
   FBackground->setGeometry({{0, 0}, layout::kClient});
-  FBackground->SetPicture(Background(true));
 
   FBoard = new TChessBrd(this);
   FBoard->setObjectName("board");
@@ -190,11 +186,7 @@ TBmpButton* TMainWindow::CreateButton(const char* name, const char* picture, QRe
   auto* button = new TBmpButton(this);
   button->setObjectName(name);
   button->setGeometry(bounds);
-  const std::string base = std::string("buttons/") + picture;
-  button->SetBitmapUp(ResourceBitmap(base + "-up.bmp"));
-  button->SetBitmapDown(ResourceBitmap(base + "-down.bmp"));
-  if (QFile::exists(QString::fromStdString(":/" + base + "-latched.bmp")))
-    button->SetBitmapLatched(ResourceBitmap(base + "-latched.bmp"));
+  FButtonPictures.push_back({button, std::string("buttons/") + picture});
   button->SetTransparentColor(ColorOf(transparent));
   button->SetCursor(crHandPoint);
   button->OnClick = [action = FCommands->Action(command)](TObject*) { action->trigger(); };
@@ -320,7 +312,8 @@ void TMainWindow::BlackClick(TObject*) {
 // The position stays: if the computer now has the move, it thinks at once.
 // The frame's coordinates turn with the board.
 void TMainWindow::ChooseSide(bool PlayWhite) {
-  FBackground->SetPicture(Background(PlayWhite));
+  FWhiteAtBottom = PlayWhite;
+  ShowPictures();
   FSession->ChooseSide(PlayWhite);
 }
 

@@ -14,11 +14,16 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class QMenu;
 
 // "Tavrenchi Chess" and the version: the main window's caption.
 std::string MainWindowCaption();
+
+// A picture of the program's resources by its path, such as "buttons/undo-up.bmp".
+TBitmap ResourceBitmap(const std::string& name);
 
 // The main window's client area: the board, the move list, the level display
 // with its arrows, and the buttons for side, new game, undo, About and exit.
@@ -37,6 +42,16 @@ class TMainWindow : public QWidget {
   const TWindowCommands& Commands() const { return *FCommands; }
   // Where the keys go when no other control needs them.
   void FocusBoard();
+
+  // The zoom of the client area (MainWindowZoom.cpp): every control's place,
+  // the board's squares, the pictures and the fonts scaled from the 100%
+  // layout, the pictures drawn for the screen's device pixel ratio. At a fixed
+  // zoom the window takes the scaled size; fitted, it takes whatever size it
+  // is given and lays the client area out at the largest zoom that fits,
+  // centred.
+  double Zoom() const { return FZoom; }
+  void SetZoom(double zoom);
+  void FitZoomToWindow();
 
   // Whether check and mate open the "Check!" and "Mate!" boxes; without them
   // the state text and the announcement carry them.
@@ -81,6 +96,8 @@ class TMainWindow : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateControls();
@@ -110,6 +127,18 @@ class TMainWindow : public QWidget {
   // Names the level buttons by the level each leads to.
   void NameLevelButtons();
 
+  // Zoom (MainWindowZoom.cpp).
+  void RememberLayout();
+  // The window's own pictures at 100% on a screen of ratio 1, else the
+  // layout at the zoom with pictures drawn for the screen.
+  void ShowForScreen();
+  void LayOut(double zoom, QPoint origin);
+  // The largest zoom that fits the window's size, centred.
+  void LayOutToFit();
+  void ShowPictures();
+  void ShowBoardAtZoom(QRect place);
+  qreal DeviceScale() const;
+
   // The controls, from bottom to top, each named as its object name says.
   TImage* FBackground;
   TChessBrd* FBoard;
@@ -134,6 +163,15 @@ class TMainWindow : public QWidget {
   TTimer FAfterUndoTimer;
   // Rests the engine 2000 ms after the window was activated.
   TTimer FCancelThinkTimer;
+
+  // Each control with its place at 100%, the side at the frame's bottom,
+  // and the zoom.
+  std::vector<std::pair<QWidget*, QRect>> FLayout;
+  // Each picture button with the path of its pictures, less "-up.bmp".
+  std::vector<std::pair<TBmpButton*, std::string>> FButtonPictures;
+  bool FWhiteAtBottom = true;
+  double FZoom = 1;
+  bool FFitsZoom = false;
 
   TGameSession* FSession = nullptr;
   TWindowCommands* FCommands = nullptr;

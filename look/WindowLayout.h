@@ -14,7 +14,8 @@ inline constexpr QSize kClient(599, 420);
 inline constexpr QSize kBackgroundPicture(600, 420);
 
 inline constexpr QRect kBoard(46, 50, 312, 312);
-inline constexpr int kSquare = 39;  // the board's SizeOfSquare: eight fill kBoard
+inline constexpr int kSquare = 39;     // the board's SizeOfSquare: eight fill kBoard
+inline constexpr int kPieceCell = 38;  // the side of the window's pieces
 inline constexpr QRect kLogo(456, 34, 103, 31);
 inline constexpr QRect kLevel(488, 80, 24, 21);
 inline constexpr QRect kLevelUp(540, 74, 19, 18);

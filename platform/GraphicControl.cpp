@@ -301,12 +301,21 @@ void TGraphicControl::DoEndDrag(TObject* target, int x, int y) {
   if (OnEndDrag) OnEndDrag(this, target, x, y);
 }
 
-bool TGraphicControl::event(QEvent* event) { return WndProc(event); }
+// On a screen of another device pixel ratio the backing image is made anew for it.
+bool TGraphicControl::event(QEvent* event) {
+  if (event->type() == QEvent::ScreenChangeInternal) {
+    SyncBackingSize();
+    RequestPaint();
+  }
+  return WndProc(event);
+}
 
 void TGraphicControl::paintEvent(QPaintEvent* event) {
   FDirty -= event->region();
   QPainter painter(this);
-  for (const QRect& rect : event->region()) painter.drawImage(rect, FBacking, rect);
+  const qreal ratio = FBacking.devicePixelRatio();
+  for (const QRect& rect : event->region())
+    painter.drawImage(rect, FBacking, QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio));
 }
 
 void TGraphicControl::resizeEvent(QResizeEvent* event) {
@@ -369,10 +378,13 @@ void TGraphicControl::ScheduleFlush(const TRect& rect) {
   update(area);
 }
 
-// The backing image follows the control's size and keeps what it shows.
+// The backing image follows the control's size in device pixels and keeps
+// what it shows; its canvas draws in the control's own coordinates.
 void TGraphicControl::SyncBackingSize() {
-  if (FBacking.size() == size()) return;
-  QImage resized(size(), QImage::Format_ARGB32_Premultiplied);
+  const qreal ratio = devicePixelRatioF();
+  if (FBacking.deviceIndependentSize() == QSizeF(size()) && FBacking.devicePixelRatio() == ratio) return;
+  QImage resized(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  resized.setDevicePixelRatio(ratio);
   resized.fill(Qt::transparent);
   if (!FBacking.isNull()) {
     QPainter painter(&resized);

@@ -157,7 +157,7 @@ void TCanvas::SetTarget(QImage* target) { FTarget = target; }
 
 void TCanvas::Render(const QRect& bounds, const std::function<void(QPainter&)>& draw) {
   if (!FTarget || FTarget->isNull()) return;
-  const QRegion clip = FClip.intersected(FTarget->rect());
+  const QRegion clip = FClip.intersected(QRect(QPoint(), FTarget->deviceIndependentSize().toSize()));
   const QRect touched = clip.intersected(bounds).boundingRect();
   if (touched.isEmpty()) return;
   {
@@ -233,7 +233,7 @@ void TCanvas::Rectangle(const TRect& rect) {
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   if (bitmap.Empty()) return;
-  Render(QRect(x, y, bitmap.Width(), bitmap.Height()), [&](QPainter& painter) {
+  Render(QRect(QPoint(x, y), bitmap.Image().deviceIndependentSize().toSize()), [&](QPainter& painter) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, bitmap.Image());
   });
@@ -241,7 +241,8 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 
 void TCanvas::DrawPicture(int x, int y, const QImage& picture) {
   if (picture.isNull()) return;
-  Render(QRect(QPoint(x, y), picture.size()), [&](QPainter& painter) { painter.drawImage(x, y, picture); });
+  Render(QRect(QPoint(x, y), picture.deviceIndependentSize().toSize()),
+         [&](QPainter& painter) { painter.drawImage(x, y, picture); });
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TBitmap& source, const TRect& sourceRect) {

@@ -13,7 +13,7 @@ class DragOverlay : public QWidget {
   DragOverlay(QWidget* window, const QImage& picture) : QWidget(window), FPicture(picture) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    resize(picture.size());
+    resize(picture.deviceIndependentSize().toSize());
   }
 
  protected:
@@ -79,9 +79,11 @@ void TImageList::SetSize(int width, int height) {
 
 void TImageList::Clear() { FImages.clear(); }
 
+// A picture of a higher device pixel ratio holds that many more pixels per cell.
 int TImageList::Add(const TBitmap& image, const TBitmap* mask) {
-  const QImage cell = image.Image().copy(0, 0, Width, Height);
-  const QImage maskCell = mask && Masked ? mask->Image().copy(0, 0, Width, Height) : QImage();
+  const QSize size = QSizeF(QSizeF(Width, Height) * image.Image().devicePixelRatio()).toSize();
+  const QImage cell = image.Image().copy(QRect(QPoint(), size));
+  const QImage maskCell = mask && Masked ? mask->Image().copy(QRect(QPoint(), size)) : QImage();
   FImages.push_back({MaskedPicture(cell, maskCell.isNull() ? nullptr : &maskCell)});
   return Count() - 1;
 }

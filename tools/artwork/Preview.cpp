@@ -1,9 +1,9 @@
 #include "tools/artwork/Preview.h"
 
+#include "art/Fonts.h"
 #include "engine/Levels.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
-#include "tools/artwork/Fonts.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/artwork/Picture.h"
+#include "art/Picture.h"
 
 namespace artwork {
 

@@ -2,14 +2,14 @@
 //   tavrenchi-artwork OUTPUT_DIR [--preview PREVIEW_DIR]
 // The preview folder receives PNG copies and composites (the boards, the whole main window) for review.
 
-#include "tools/artwork/About.h"
-#include "tools/artwork/Background.h"
-#include "tools/artwork/Buttons.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Icon.h"
-#include "tools/artwork/Palette.h"
-#include "tools/artwork/Picture.h"
-#include "tools/artwork/Pieces.h"
+#include "art/About.h"
+#include "art/Background.h"
+#include "art/Buttons.h"
+#include "art/Fonts.h"
+#include "art/Icon.h"
+#include "art/Palette.h"
+#include "art/Picture.h"
+#include "art/Pieces.h"
 #include "tools/artwork/Preview.h"
 
 #include <QDir>

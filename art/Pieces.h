@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/artwork/Glyphs.h"
+#include "art/Glyphs.h"
 
 #include <QColor>
 #include <QImage>

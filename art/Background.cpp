@@ -1,10 +1,10 @@
-#include "tools/artwork/Background.h"
+#include "art/Background.h"
 
+#include "art/Fonts.h"
+#include "art/Glyphs.h"
+#include "art/Theme.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Glyphs.h"
-#include "tools/artwork/Theme.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -99,9 +99,10 @@ void DrawButtonTray(QPainter& painter) {
 
 }  // namespace
 
-QImage Background(SideAtBottom side) {
-  QImage image(kBackgroundPicture, QImage::Format_RGB32);
+QImage Background(SideAtBottom side, qreal scale) {
+  QImage image(kBackgroundPicture * scale, QImage::Format_RGB32);
   QPainter painter(&image);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::TextAntialiasing);
   DrawBase(painter);
   DrawBoardFrame(painter);

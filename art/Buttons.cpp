@@ -1,9 +1,9 @@
-#include "tools/artwork/Buttons.h"
+#include "art/Buttons.h"
 
+#include "art/Fonts.h"
+#include "art/Theme.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Theme.h"
 
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -88,11 +88,12 @@ void DrawArrow(QPainter& painter, const QRectF& body, bool up, QPointF shift) {
   painter.fillPath(arrow, colours::kLabel);
 }
 
-// The button drawn on transparency, antialiased.
-QImage DrawFace(const Button& button, Look look) {
-  QImage face(button.place.size(), QImage::Format_ARGB32_Premultiplied);
+// The button drawn on transparency, antialiased, scaled into a picture of the given size.
+QImage DrawFace(const Button& button, Look look, QSize size, qreal scale) {
+  QImage face(size, QImage::Format_ARGB32_Premultiplied);
   face.fill(Qt::transparent);
   QPainter painter(&face);
+  painter.scale(scale, scale);
   painter.setRenderHint(QPainter::Antialiasing);
   const bool arrow = button.face == Face::ArrowUp || button.face == Face::ArrowDown;
   const QRectF body = button.body;
@@ -134,19 +135,26 @@ QImage Keyed(const QImage& face, const QImage& underlay, QRgb key) {
   return picture.convertToFormat(QImage::Format_RGB888);
 }
 
+// The button's place in a background picture drawn at the scale.
+QRect ScaledPlace(const QRect& place, qreal scale) {
+  const QPoint topLeft = (QPointF(place.topLeft()) * scale).toPoint();
+  const QPoint end = (QPointF(place.topLeft() + QPoint(place.width(), place.height())) * scale).toPoint();
+  return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
 }  // namespace
 
-Pictures ButtonPictures(const QImage& background) {
+Pictures ButtonPictures(const QImage& background, qreal scale) {
   Pictures pictures;
   for (const Button& button : kButtons) {
-    const QImage underlay = background.copy(button.place);
+    const QImage underlay = background.copy(ScaledPlace(button.place, scale));
     const QRgb key =
         button.face == Face::Label || button.face == Face::Lamp ? look::kButtonKey : look::kArrowKey;
     std::vector<std::pair<Look, QString>> looks = {{Look::Up, "up"}, {Look::Down, "down"}};
     if (button.face == Face::Lamp) looks.push_back({Look::Latched, "latched"});
     for (const auto& [look, suffix] : looks)
-      pictures.push_back(
-          {"buttons/" + button.name + "-" + suffix + ".bmp", Keyed(DrawFace(button, look), underlay, key)});
+      pictures.push_back({"buttons/" + button.name + "-" + suffix + ".bmp",
+                          Keyed(DrawFace(button, look, underlay.size(), scale), underlay, key)});
   }
   return pictures;
 }

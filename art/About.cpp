@@ -1,9 +1,9 @@
-#include "tools/artwork/About.h"
+#include "art/About.h"
 
+#include "art/Fonts.h"
+#include "art/Pieces.h"
+#include "art/Theme.h"
 #include "look/WindowLayout.h"
-#include "tools/artwork/Fonts.h"
-#include "tools/artwork/Pieces.h"
-#include "tools/artwork/Theme.h"
 
 #include "Product.h"
 

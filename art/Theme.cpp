@@ -1,4 +1,4 @@
-#include "tools/artwork/Theme.h"
+#include "art/Theme.h"
 
 #include <QLinearGradient>
 

@@ -1,16 +1,19 @@
-#include "tools/artwork/Pieces.h"
+#include "art/Pieces.h"
 
-#include "tools/artwork/Glyphs.h"
+#include "art/Glyphs.h"
 
 #include <QLinearGradient>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace artwork {
 
 namespace {
 
-// Pieces are drawn this many times larger and then averaged down, so thin glyph lines keep their weight.
-constexpr int kSupersample = 8;
+// Pieces are drawn this many times larger and then averaged down, so thin glyph lines keep their weight:
+// eight times up to the window's own cells, fewer for larger cells, whose own pixels are fine enough.
+int Supersample(int cell) { return std::clamp(320 / std::max(cell, 1), 2, 8); }
 
 // DejaVu draws every kind equally tall; real sets have a small pawn and a tall king.
 qreal RelativeHeight(Kind kind) {
@@ -33,6 +36,7 @@ const Colours kBlackColours = {QColor(98, 98, 106), QColor(16, 16, 20), QColor(2
 struct Cell {
   QImage image;  // hi-res colours, edge colour outside the piece
   Coverage shape;
+  int supersample;  // hi-res pixels along a final pixel
 };
 
 struct PlacedGlyphs {
@@ -58,11 +62,12 @@ void PaintWhere(QImage& image, const Coverage& where, const QBrush& brush) {
 }
 
 Cell Draw(Kind kind, bool black, int cell) {
-  const int side = cell * kSupersample;
+  const int supersample = Supersample(cell);
+  const int side = cell * supersample;
   const PlacedGlyphs glyphs = Place(kind, side);
   const Colours& colours = black ? kBlackColours : kWhiteColours;
   const Coverage body = FillHoles(Rasterise(glyphs.outline, QSize(side, side)));
-  Cell result{QImage(side, side, QImage::Format_RGB32), Dilate(body, kSupersample * 9 / 10)};
+  Cell result{QImage(side, side, QImage::Format_RGB32), Dilate(body, supersample * 9 / 10), supersample};
 
   QLinearGradient shading(glyphs.outline.boundingRect().topLeft(),
                           glyphs.outline.boundingRect().bottomRight());
@@ -78,7 +83,7 @@ Cell Draw(Kind kind, bool black, int cell) {
   painter.fillPath(black ? glyphs.solid : glyphs.outline, black ? QBrush(shading) : QBrush(colours.glyph));
   painter.end();
   if (colours.rim.isValid())
-    PaintWhere(result.image, Without(body, Erode(body, kSupersample * 5 / 8)), colours.rim);
+    PaintWhere(result.image, Without(body, Erode(body, supersample * 5 / 8)), colours.rim);
   return result;
 }
 
@@ -89,15 +94,15 @@ struct Sample {
 };
 
 Sample Average(const Cell& hiRes, int x, int y) {
-  constexpr int kSamples = kSupersample * kSupersample;
+  const int n = hiRes.supersample, samples = n * n;
   int covered = 0, r = 0, g = 0, b = 0;
-  for (int sy = y * kSupersample; sy < (y + 1) * kSupersample; ++sy)
-    for (int sx = x * kSupersample; sx < (x + 1) * kSupersample; ++sx) {
+  for (int sy = y * n; sy < (y + 1) * n; ++sy)
+    for (int sx = x * n; sx < (x + 1) * n; ++sx) {
       const QRgb c = hiRes.image.pixel(sx, sy);
       covered += Covered(hiRes.shape, sx, sy);
       r += qRed(c), g += qGreen(c), b += qBlue(c);
     }
-  return {qRgb(r / kSamples, g / kSamples, b / kSamples), qreal(covered) / kSamples};
+  return {qRgb(r / samples, g / samples, b / samples), qreal(covered) / samples};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "tools/artwork/Icon.h"
+#include "art/Icon.h"
 
-#include "tools/artwork/Pieces.h"
-#include "tools/artwork/Theme.h"
+#include "art/Pieces.h"
+#include "art/Theme.h"
 
 namespace artwork {
 

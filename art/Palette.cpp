@@ -1,4 +1,4 @@
-#include "tools/artwork/Palette.h"
+#include "art/Palette.h"
 
 #include <unordered_map>
 

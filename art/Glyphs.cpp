@@ -1,6 +1,6 @@
-#include "tools/artwork/Glyphs.h"
+#include "art/Glyphs.h"
 
-#include "tools/artwork/Fonts.h"
+#include "art/Fonts.h"
 
 #include <QPainter>
 

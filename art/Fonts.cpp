@@ -1,4 +1,4 @@
-#include "tools/artwork/Fonts.h"
+#include "art/Fonts.h"
 
 #include <QFontDatabase>
 
