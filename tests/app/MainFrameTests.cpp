@@ -53,7 +53,8 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
                                       "Exit Ctrl+Q"}));
   EXPECT_EQ(MenuTexts(menus[1]->menu()),
             (std::vector<std::string>{"Mark the last move", "Mark a king in check",
-                                      "Ask for the promotion piece", "Message boxes for check and mate"}));
+                                      "Ask for the promotion piece", "Message boxes for check and mate",
+                                      "Board", "Pieces", "Moves in standard notation"}));
   EXPECT_EQ(menus[2]->menu(),
             Named<TOpponentMenu>(f, "opponentMenu")->AddEngineAction()->parent());  // its own tests say more
   EXPECT_EQ(MenuTexts(menus[3]->menu()),
