@@ -116,9 +116,11 @@ void TGameSession::TakeBack() {
                   FStateText);
 }
 
-void TGameSession::ShowPositionAfterLine(int k) {
+void TGameSession::ShowPositionAfterLine(int k) { ShowRecordedPosition((k + 1) / 2 + 1, (k + 1) % 2 == 0); }
+
+void TGameSession::ShowRecordedPosition(int move, bool whiteToMove) {
   CancelOpponent();
-  FBoard.GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+  FBoard.GotoMove(move, whiteToMove);
   FollowOpening();
 }
 

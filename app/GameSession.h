@@ -107,6 +107,9 @@ class TGameSession : public QObject {
   // The board shows the position after line k of the move list (-1: the
   // game's start); the engine stays idle.
   void ShowPositionAfterLine(int k);
+  // The board shows the recorded position (move, whiteToMove) of the game's
+  // record; the engine stays idle.
+  void ShowRecordedPosition(int move, bool whiteToMove);
   // Whether a game may be replaced without asking: it has no moves, or it
   // is over.
   bool MayReplaceUnasked() const;

@@ -3,14 +3,13 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <utility>
 
 namespace {
-
-constexpr int kTextIndent = 2;
 
 // Paints a row the list's own way: the row filled in the list's colour, or in
 // the system's highlight colours when selected, then the text; no focus frame.
@@ -26,7 +25,7 @@ class RowPainter : public QStyledItemDelegate {
     painter->setPen(selected ? palette.color(QPalette::Active, QPalette::HighlightedText)
                              : palette.color(QPalette::Text));
     painter->setFont(FList->font());
-    painter->drawText(option.rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(option.rect.adjusted(TListBox::kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       index.data().toString());
   }
 
@@ -62,9 +61,13 @@ std::vector<std::string> TListBox::Items() const {
   return lines;
 }
 
-void TListBox::SetItems(const std::vector<std::string>& lines) {
+void TListBox::SetItems(const std::vector<std::string>& lines, const std::vector<std::string>& spoken) {
   clear();
-  for (const std::string& line : lines) addItem(ToText(line));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    auto* item = new QListWidgetItem(ToText(lines[i]), this);
+    item->setData(Qt::AccessibleTextRole,
+                  i < spoken.size() ? QString::fromStdString(spoken[i]) : item->text().trimmed());
+  }
 }
 
 int TListBox::ItemIndex() const { return selectedItems().isEmpty() ? -1 : row(selectedItems().constFirst()); }
@@ -88,11 +91,13 @@ void TListBox::mousePressEvent(QMouseEvent* event) {
   if (std::exchange(FFocusShown, false)) viewport()->update();
   // A right click opens the menu and leaves the selection alone.
   if (event->button() == Qt::RightButton) return;
+  FClickPoint = event->position().toPoint();
   QListWidget::mousePressEvent(event);
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {
   const int before = ItemIndex();
+  FClickPoint.reset();
   QListWidget::keyPressEvent(event);
   if (ItemIndex() != before && OnClick) OnClick(this);
 }

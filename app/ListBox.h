@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@ class QMenu;
 
 // A list of text lines in fixed rows that the list draws itself: each line a
 // small margin from the left and centred in its row, the selected one in the
-// system's highlight colours. Lines are 8-bit text kept byte for byte.
+// system's highlight colours. Lines are 8-bit text kept byte for byte;
+// screen readers hear each without its padding spaces, or as told.
 //
 // OnClick fires only when the user changes the selection, by a click on a line
 // or from the keyboard; selecting from the program never fires it. A right
@@ -22,13 +24,19 @@ class TListBox : public QListWidget {
   explicit TListBox(QWidget* parent = nullptr);
 
   std::vector<std::string> Items() const;
-  // Replaces every line; afterwards no line is selected.
-  void SetItems(const std::vector<std::string>& lines);
+  // Replaces every line; afterwards no line is selected. Screen readers hear
+  // spoken[i] for line i when given.
+  void SetItems(const std::vector<std::string>& lines, const std::vector<std::string>& spoken = {});
   // The selected line from 0, or -1 for none.
   int ItemIndex() const;
   void SetItemIndex(int index);
   int ItemHeight() const { return FItemHeight; }
   void SetItemHeight(int height);
+  // Where the user clicked the selected line last, in the viewport; none
+  // when the keyboard chose it.
+  std::optional<QPoint> ClickPoint() const { return FClickPoint; }
+  // The left margin of each line's text.
+  static constexpr int kTextIndent = 2;
 
   TNotifyEvent OnClick;
   QMenu* PopupMenu = nullptr;
@@ -45,4 +53,5 @@ class TListBox : public QListWidget {
  private:
   int FItemHeight = 16;
   bool FFocusShown = false;
+  std::optional<QPoint> FClickPoint;
 };

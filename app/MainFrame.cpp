@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AboutWindow.h"
+#include "app/LooksMenu.h"
 #include "app/MainWindow.h"
 #include "app/OpponentMenu.h"
 #include "app/WindowPlacement.h"
@@ -89,6 +90,15 @@ void TMainFrame::CreateViewMenu() {
               [&board](bool on) { board.SetAskPromotionPiece(on); });
   AddViewItem(menu, "&Message boxes for check and mate", "checkMessages",
               [this](bool on) { FClient->SetCheckMessages(on); });
+  AddLooksItems(menu);
+}
+
+// The board's colours, the pieces' style and the move list's notation.
+void TMainFrame::AddLooksItems(QMenu* menu) {
+  menu->addSeparator();
+  AddLooksMenus(menu, FClient->Session().Board(), [this] { FClient->FocusBoard(); });
+  AddViewItem(menu, "Moves in &standard notation", "standardNotation",
+              [this](bool on) { FClient->SetStandardNotation(on); });
 }
 
 void TMainFrame::CreateOpponentMenu() {

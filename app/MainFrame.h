@@ -29,6 +29,7 @@ class TMainFrame : public QMainWindow {
  private:
   void CreateGameMenu();
   void CreateViewMenu();
+  void AddLooksItems(QMenu* menu);
   void CreateOpponentMenu();
   void CreateHelpMenu();
   // View > Zoom, its remembered choice applied (MainFrameZoom.cpp).

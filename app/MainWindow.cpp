@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/KeysToBoard.h"
 #include "app/Maker.h"
+#include "app/StandardMoveList.h"
 #include "app/WindowPlacement.h"
 #include "look/WindowLayout.h"
 #include "look/WindowPalette.h"
@@ -357,25 +358,46 @@ void TMainWindow::AfterUndoTimer(TObject*) {
 
 // --- The move list -----------------------------------------------------------------
 
-// The whole game record, also when the board shows an earlier position.
-void TMainWindow::RefreshMoveList() {
+void TMainWindow::SetStandardNotation(bool value) {
+  FStandardNotation = value;
+  RefreshMoveList();
+}
+
+std::vector<std::string> TMainWindow::RecordLines() const {
   std::vector<std::string> lines;
   FBoard->GetMoveList(lines);
-  FMoveList->SetItems(lines);
-  FMoveList->SetItemIndex(int(lines.size()) - 1);
+  return lines;
+}
+
+// The whole game record, also when the board shows an earlier position.
+void TMainWindow::RefreshMoveList() {
+  FListInStandardNotation = FStandardNotation;
+  if (FStandardNotation) {
+    ShowStandardNotation(*FMoveList, FBoard->Game());
+  } else {
+    const std::vector<std::string> lines = RecordLines();
+    FMoveList->SetItems(lines);
+    FMoveList->SetItemIndex(int(lines.size()) - 1);
+  }
   FMoveList->update();
   FSession->ShowGameState();
 }
 
 // The engine stays idle: the user is looking at an earlier position.
-void TMainWindow::MoveListClick(TObject*) { FSession->ShowPositionAfterLine(FMoveList->ItemIndex()); }
+void TMainWindow::MoveListClick(TObject*) {
+  if (!FListInStandardNotation) {
+    FSession->ShowPositionAfterLine(FMoveList->ItemIndex());
+  } else if (const auto chosen = ChosenPosition(*FMoveList, FBoard->Game())) {
+    FSession->ShowRecordedPosition(chosen->Move, chosen->WhiteToMove);
+  }
+}
 
 // --- Step-list files -------------------------------------------------------------
 
 void TMainWindow::SaveStepsClick(TObject*) {
   if (!FSaveStepsDialog.Execute()) return;
   TStringList steps;
-  steps.Strings = FMoveList->Items();
+  steps.Strings = FListInStandardNotation ? RecordLines() : FMoveList->Items();
   std::string error;
   if (!steps.SaveToFile(FSaveStepsDialog.FileName, &error)) Application.MessageBox(error, "", mfIconError);
 }
@@ -391,6 +413,7 @@ void TMainWindow::LoadStepsClick(TObject*) {
     return;
   }
   FMoveList->SetItems(steps.Strings);
+  FListInStandardNotation = false;
   FSession->ShowPositionAfterLine(FMoveList->ItemIndex());
 }
 

@@ -57,6 +57,11 @@ class TMainWindow : public QWidget {
   // the state text and the announcement carry them.
   bool CheckMessages() const { return FCheckMessages; }
   void SetCheckMessages(bool value) { FCheckMessages = value; }
+  // Whether the move list shows the game in standard notation, one line per
+  // full move ("12. Nf3 Nc6"); without it, the "1. E2-E4" lines, one per
+  // half-move. Step-list files keep those lines either way.
+  bool StandardNotation() const { return FStandardNotation; }
+  void SetStandardNotation(bool value);
 
   // The board's events.
   void BoardLegalMove(TObject* Sender, Square oldSq, Square newSq);
@@ -116,6 +121,8 @@ class TMainWindow : public QWidget {
 
   void ChooseSide(bool PlayWhite);
   void RefreshMoveList();
+  // The game's "1. E2-E4" lines.
+  std::vector<std::string> RecordLines() const;
   // The level, or a dash while another opponent plays, and the arrows' names.
   void ShowLevel();
   // Asks before a game with moves is replaced; true to go on.
@@ -176,4 +183,7 @@ class TMainWindow : public QWidget {
   TGameSession* FSession = nullptr;
   TWindowCommands* FCommands = nullptr;
   bool FCheckMessages = true;
+  bool FStandardNotation = false;
+  // The list holds the game in standard notation, not a step list's lines.
+  bool FListInStandardNotation = false;
 };

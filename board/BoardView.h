@@ -77,6 +77,9 @@ class TBoardView final : public TGameDisplay {
   void SetMarkLastMove(bool value);
   bool MarkCheck() const { return FMarkCheck; }
   void SetMarkCheck(bool value);
+  // For low vision: the last move's squares also framed by a thick ring.
+  bool FrameLastMove() const { return FFrameLastMove; }
+  void SetFrameLastMove(bool value);
   // A pawn dragged or clicked onto the last rank asks for its piece in a
   // popup at the square (BoardViewPromotion.cpp).
   bool AskPromotionPiece() const { return FAskPromotionPiece; }
@@ -255,6 +258,7 @@ class TBoardView final : public TGameDisplay {
   bool FWhiteOnTop = false;
   bool FMarkLastMove = false;
   bool FMarkCheck = false;
+  bool FFrameLastMove = false;
   bool FAskPromotionPiece = false;
   bool FPainted = false;
   TMarks FShownMarks;

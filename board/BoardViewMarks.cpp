@@ -1,8 +1,8 @@
 // The marks and frames, drawn over what the board shows on the screen rather
 // than into its canvas, so that the board's own drawing stays as it is: the
-// last move's squares tinted yellow and a checked king's red, then a black
-// and yellow frame on the selected square's edge and a white and blue one
-// inside the cursor square's.
+// last move's squares tinted yellow, and framed in orange while FrameLastMove
+// holds, and a checked king's red, then a black and yellow frame on the
+// selected square's edge and a white and blue one inside the cursor square's.
 
 #include "board/BoardView.h"
 #include "chess/Rules.h"
@@ -10,6 +10,8 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +39,12 @@ void TBoardView::SetMarkLastMove(bool value) {
 void TBoardView::SetMarkCheck(bool value) {
   FMarkCheck = value;
   UpdateMarks();
+}
+
+void TBoardView::SetFrameLastMove(bool value) {
+  FFrameLastMove = value;
+  for (const Square s : {FShownMarks.From, FShownMarks.To})
+    if (s != None) UpdateSquare(s);
 }
 
 // The last move is the half-move recorded from the position before the shown
@@ -78,8 +86,12 @@ void TBoardView::PaintMarks(const QPaintEvent* event) {
   UpdateMarks();
   QPainter painter(&FControl);
   painter.setClipRegion(event->region());
-  for (const Square s : {FShownMarks.From, FShownMarks.To})
-    if (s != None) painter.fillRect(SquareRect(s), QColor(255, 210, 0, 110));
+  for (const Square s : {FShownMarks.From, FShownMarks.To}) {
+    if (s == None) continue;
+    painter.fillRect(SquareRect(s), QColor(255, 210, 0, 110));
+    if (FFrameLastMove)
+      FillRing(painter, SquareRect(s), 0, std::max(3, FSizeOfSquare / 8), QColor(255, 110, 0));
+  }
   if (FShownMarks.Check != None) painter.fillRect(SquareRect(FShownMarks.Check), QColor(230, 0, 0, 140));
   if (FSelected != None) {
     FillRing(painter, SquareRect(FSelected), 0, 4, Qt::black);

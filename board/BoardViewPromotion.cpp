@@ -1,14 +1,15 @@
 // The promotion popup: a pawn dragged or clicked onto the last rank, while
 // AskPromotionPiece holds, offers the four pieces in a small menu at the
-// square, the queen first. Arrows and Enter or a click choose and play the
-// move with that piece, for this move only; Escape, or a click elsewhere,
-// cancels it and the pawn stays. Screen readers hear "Promote to" with the
-// names of the pieces.
+// square, the queen first, each name beside the board's picture of the piece. Arrows and Enter or a click
+// choose and play the move with that piece, for this move only; Escape, or a click elsewhere, cancels it and
+// the pawn stays. Screen readers hear "Promote to" with the names of the pieces.
 
 #include "board/BoardView.h"
 #include "platform/GraphicControl.h"
 
 #include <QMenu>
+#include <QPixmap>
+#include <QProxyStyle>
 
 namespace {
 
@@ -18,6 +19,18 @@ struct TPromotionChoice {
 };
 
 constexpr TPromotionChoice kChoices[] = {{'q', "Queen"}, {'r', "Rook"}, {'b', "Bishop"}, {'n', "Knight"}};
+
+// The menu's icons at the size of the board's pieces.
+class TPieceIconStyle : public QProxyStyle {
+ public:
+  explicit TPieceIconStyle(int size) : FSize(size) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    return metric == PM_SmallIconSize ? FSize : QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+ private:
+  int FSize;
+};
 
 bool IsPromotion(char piece, Square to) {
   const int rank = chess::RankOf(to);
@@ -37,8 +50,14 @@ bool TBoardView::AskForPromotion(Square from, Square to) {
   auto* popup = new QMenu(&FControl);
   popup->setWindowTitle("Promote to");
   popup->setAccessibleName("Promote to");
+  auto* iconStyle = new TPieceIconStyle(FPieceSize);
+  iconStyle->setParent(popup);
+  popup->setStyle(iconStyle);
+  const bool white = FGame.PieceOn(from) == 'P';
   for (const TPromotionChoice& choice : kChoices) {
-    QAction* action = popup->addAction(choice.Name);
+    const char piece = white ? char(choice.Letter - 'a' + 'A') : choice.Letter;
+    QAction* action =
+        popup->addAction(QPixmap::fromImage(FPieceImages.Picture(PieceImageIndex(piece))), choice.Name);
     QObject::connect(action, &QAction::triggered, popup,
                      [this, letter = choice.Letter] { PromotionChosen(letter); });
   }

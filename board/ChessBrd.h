@@ -175,6 +175,10 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   void SetMarkLastMove(bool value) { FBoardView.SetMarkLastMove(value); }
   bool MarkCheck() const { return FBoardView.MarkCheck(); }
   void SetMarkCheck(bool value) { FBoardView.SetMarkCheck(value); }
+  // Off by default. For low vision: the last move's marked squares also
+  // framed by a thick ring.
+  bool FrameLastMove() const { return FBoardView.FrameLastMove(); }
+  void SetFrameLastMove(bool value) { FBoardView.SetFrameLastMove(value); }
   // Off by default. A pawn dragged or clicked onto the last rank asks for its
   // piece in a popup at the square; the choice is for that move only, and
   // Escape cancels the move. Typed moves keep their letter.

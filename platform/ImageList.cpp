@@ -88,6 +88,10 @@ int TImageList::Add(const TBitmap& image, const TBitmap* mask) {
   return Count() - 1;
 }
 
+QImage TImageList::Picture(int index) const {
+  return index >= 0 && index < Count() ? FImages[index].Picture : QImage();
+}
+
 void TImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) const {
   if (!canvas || index < 0 || index >= Count()) return;
   const QImage& picture = FImages[index].Picture;

@@ -24,6 +24,9 @@ class TImageList {
   // Adds an image and its mask (nullptr: fully opaque); returns its index.
   int Add(const TBitmap& image, const TBitmap* mask);
   void Draw(TCanvas* canvas, int x, int y, int index, bool enabled = true) const;
+  // The image as drawn, transparent where its mask is pure white; a null
+  // image for an index outside the list.
+  QImage Picture(int index) const;
 
   // Drag image. Only one is active in the program at a time.
   bool BeginDrag(int index, int hotX, int hotY);

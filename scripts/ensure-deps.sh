@@ -8,9 +8,10 @@ set -euo pipefail
 # reads it with pyatspi, pasting positions through xclip. The package test
 # builds the Debian package (dpkg-dev's dpkg-shlibdeps, which needs file) and
 # checks it with desktop-file-validate, appstreamcli and lintian. The opening
-# book tests read gnuchess-book's book.
+# book tests read gnuchess-book's book. The piece styles draw the chess glyphs of
+# FreeSerif and Noto Sans Symbols 2.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
-  stockfish pgn-extract polyglot gnuchess-book python3 fonts-dejavu-core clang-format git
+  stockfish pgn-extract polyglot gnuchess-book python3 fonts-dejavu-core fonts-freefont-ttf fonts-noto-core clang-format git
   xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 xclip
   dpkg-dev file desktop-file-utils appstream lintian "$@")
 

@@ -37,6 +37,8 @@ struct FramedGame : AnsweredDialogs {
   FramedGame() {
     QApplication::setQuitOnLastWindowClosed(false);
     Application.Title = "Tavrenchi Chess";
+    // The list's "1. E2-E4" lines, one per half-move, which these tests read.
+    QSettings().setValue("view/standardNotation", false);
     Open();
   }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -54,6 +55,28 @@ TEST(ListBox, KeepsEveryByteOfALine) {
 }
 
 // The focus that Tab brings is framed in the text colour; a click's is not.
+// Screen readers hear a line without its padding, or as they are told; the
+// list knows where a line was clicked, and that the keyboard chose none.
+TEST(ListBox, ReadersHearLinesWithoutPaddingAndClicksArePlaced) {
+  TListBox lb;
+  lb.resize(131, 157);
+  lb.show();
+  lb.SetItems({"1. E2-E4", "              E7-E5", "2. G1-F3"}, {"one"});
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&lb);
+  ASSERT_EQ(list->childCount(), 3);
+  EXPECT_EQ(list->child(0)->text(QAccessible::Name), "one");
+  EXPECT_EQ(list->child(1)->text(QAccessible::Name), "E7-E5");
+  EXPECT_EQ(list->child(2)->text(QAccessible::Name), "2. G1-F3");
+  EXPECT_EQ(lb.Items()[1], "              E7-E5");
+
+  const QPoint at = lb.visualItemRect(lb.item(1)).topLeft() + QPoint(30, 3);
+  Click(lb.viewport(), at);
+  EXPECT_EQ(lb.ClickPoint(), at);
+  QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QApplication::sendEvent(&lb, &up);
+  EXPECT_EQ(lb.ClickPoint(), std::nullopt);
+}
+
 TEST(ListBox, FramesAFocusThatTabBrought) {
   QWidget window;
   auto* lb = new TListBox(&window);

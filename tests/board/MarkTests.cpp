@@ -74,4 +74,25 @@ TEST(Marks, OffTheyShowNothing) {
   EXPECT_TRUE(MarksShown(view).empty());
 }
 
+// For low vision the last move's squares are framed by a thick orange ring:
+// a pixel a few pixels in from the square's edge turns orange, the square's
+// middle keeps the plain tint.
+TEST(Marks, FramedLastMoveIsAThickRing) {
+  AccessView view;
+  TChessBrd& board = *view.board;
+  board.SetMarkLastMove(true);
+  ASSERT_TRUE(Play(board, "e2e4"));
+  const TPoint origin = board.SquareOrigin(E2);
+  const int edge = 3, middle = board.SizeOfSquare() / 2;
+  const auto shown = [&](int x, int y) { return board.grab().toImage().pixel(origin.X + x, origin.Y + y); };
+  const QRgb plainEdge = shown(edge, middle), plainMiddle = shown(middle, middle);
+  board.SetFrameLastMove(true);
+  EXPECT_TRUE(board.FrameLastMove());
+  ASSERT_TRUE(RunUntil([&] { return shown(edge, middle) != plainEdge; }));
+  EXPECT_EQ(shown(edge, middle), qRgb(255, 110, 0));
+  EXPECT_EQ(shown(middle, middle), plainMiddle);
+  board.SetFrameLastMove(false);
+  EXPECT_TRUE(RunUntil([&] { return shown(edge, middle) == plainEdge; }));
+}
+
 }  // namespace

@@ -7,6 +7,9 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QPainter>
+
+#include <tuple>
 
 #include <string>
 #include <vector>
@@ -83,6 +86,46 @@ TEST(PromotionPopup, KeysOrAClickChooseAndEscapeCancels) {
 }
 
 // Off, as it starts, the pawn becomes the board's promotion piece at once.
+// A set whose every piece is a square of its own colour, the white piece of
+// column k coloured (k, 0, 0) and the black one (0, k, 0).
+TBitmap ColouredPieceSet(int cell) {
+  QImage set(6 * cell, 4 * cell, QImage::Format_RGB32);
+  QPainter painter(&set);
+  for (int column = 0; column < 6; ++column) {
+    painter.fillRect(column * cell, 0, cell, cell, QColor(column, 0, 0));
+    painter.fillRect(column * cell, 2 * cell, cell, cell, QColor(0, column, 0));
+    for (const int mask : {1, 3}) painter.fillRect(column * cell, mask * cell, cell, cell, Qt::black);
+  }
+  return TBitmap(set);
+}
+
+// Each choice shows the board's own picture of the piece the pawn becomes,
+// in the pawn's colour.
+TEST(PromotionPopup, EachNameHasThePiecesPicture) {
+  AccessView view;
+  TChessBrd& board = *view.board;
+  const TBitmap set = ColouredPieceSet(40);
+  board.SetCustomPieceSet(&set);
+  board.SetAskPromotionPiece(true);
+  for (const auto& [fen, from, to, black] :
+       {std::tuple{kPromotion, B7, B8, false}, {"4k3/8/8/8/8/8/1p6/4K3 b - - 0 1", B2, B1, true}}) {
+    SCOPED_TRACE(fen);
+    LoadFen(board, fen);
+    view.Drag(from, to);
+    QMenu* popup = board.PromotionPopup();
+    ASSERT_NE(popup, nullptr);
+    const int columns[] = {4, 3, 2, 1};  // queen, rook, bishop, knight
+    ASSERT_EQ(popup->actions().size(), 4);
+    for (int i = 0; i < 4; ++i) {
+      const QImage icon = popup->actions()[i]->icon().pixmap(40).toImage();
+      ASSERT_EQ(icon.size(), QSize(40, 40));
+      EXPECT_EQ(icon.pixelColor(20, 20), black ? QColor(0, columns[i], 0) : QColor(columns[i], 0, 0));
+    }
+    QTest::keyClick(popup, Qt::Key_Escape);
+    RunUntil([&] { return board.PromotionPopup() == nullptr; });
+  }
+}
+
 TEST(PromotionPopup, OffThePawnBecomesTheBoardsPiece) {
   AccessView view;
   TChessBrd& board = *view.board;
