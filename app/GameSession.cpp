@@ -5,6 +5,7 @@
 
 #include "app/GameState.h"
 #include "app/Opponent.h"
+#include "app/Sounds.h"
 #include "app/TakeBack.h"
 #include "app/UciOpponent.h"
 #include "board/ChessBrd.h"
@@ -20,7 +21,8 @@ TGameSession::TGameSession(TChessBrd& board, QObject* parent)
     : QObject(parent),
       FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
       FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
-      FBoard(board) {}
+      FBoard(board),
+      FSounds(new TSounds(this)) {}
 
 bool TGameSession::MayAct() const { return !FBoard.InEngineHandOff(); }
 
@@ -73,6 +75,7 @@ void TGameSession::ChooseSide(bool playWhite) {
   FBoard.SetComputerPlaysWhite(!playWhite);
   LetComputerThink();
   FBoard.Announce(std::string("You play ") + (playWhite ? "White" : "Black"));
+  emit SideChanged();
 }
 
 // --- Game commands ---------------------------------------------------------------------
@@ -111,6 +114,11 @@ void TGameSession::ShowPositionAfterLine(int k) {
   FBoard.GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
 }
 
+void TGameSession::NoteMoveMade() {
+  QMetaObject::invokeMethod(
+      this, [this] { emit MoveMade(); }, Qt::QueuedConnection);
+}
+
 bool TGameSession::MayReplaceUnasked() const {
   const chess::TGame& game = FBoard.Game();
   return game.RecordedMoves().empty() || game.FinalOutcome().Over();
@@ -130,10 +138,11 @@ void TGameSession::ReplacePgnGame(const chess::TPgnGame& read, const std::string
   FBoard.Announce(told + FStateText);
 }
 
-std::string TGameSession::GameAsPgn() const {
+std::string TGameSession::GameAsPgn(const std::vector<std::pair<std::string, std::string>>& extraTags) const {
   if (FReadTags) {
     chess::TPgnTags tags = *FReadTags;
     if (FBoard.Game().RecordedMoves() != FReadMoves) tags.Result.clear();
+    tags.Others.insert(tags.Others.end(), extraTags.begin(), extraTags.end());
     return chess::WritePgn(FBoard.Game(), tags);
   }
   chess::TPgnTags tags;
@@ -143,5 +152,6 @@ std::string TGameSession::GameAsPgn() const {
                                                          : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard.ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard.ComputerPlaysBlack() ? computer : kPlayerName;
+  tags.Others = extraTags;
   return chess::WritePgn(FBoard.Game(), tags);
 }

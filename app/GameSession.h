@@ -21,6 +21,7 @@
 
 class TChessBrd;
 class TOpponent;
+class TSounds;
 class TUciOpponent;
 
 class TGameSession : public QObject {
@@ -31,6 +32,8 @@ class TGameSession : public QObject {
   explicit TGameSession(TChessBrd& board, QObject* parent = nullptr);
 
   TChessBrd& Board() const { return FBoard; }
+  // The game's sounds, for whatever makes one.
+  TSounds& Sounds() const { return *FSounds; }
 
   // Whether a command may act now: nothing acts while the computer's move is
   // being handed to the board.
@@ -95,6 +98,9 @@ class TGameSession : public QObject {
   // The board shows the position after line k of the move list (-1: the
   // game's start); the engine stays idle.
   void ShowPositionAfterLine(int k);
+  // The board made a half-move, the player's or the computer's: MoveMade
+  // follows once the move's events are through.
+  void NoteMoveMade();
   // Whether a game may be replaced without asking: it has no moves, or it
   // is over.
   bool MayReplaceUnasked() const;
@@ -106,16 +112,20 @@ class TGameSession : public QObject {
   // told before the game's state.
   void ReplacePgnGame(const chess::TPgnGame& read, const std::string& told);
   // The game as PGN: its own tags when it was read as PGN, else the
-  // computer's side named by its level or opponent.
-  std::string GameAsPgn() const;
+  // computer's side named by its level or opponent; extra tags follow them.
+  std::string GameAsPgn(const std::vector<std::pair<std::string, std::string>>& extraTags = {}) const;
 
  signals:
   // StateText changed.
   void StateChanged();
   void LevelChanged();
   void OpponentChanged();
+  // The player chose a side.
+  void SideChanged();
   // The game's record changed: the move list follows.
   void GameChanged();
+  // A half-move was made on the board, which shows the position after it.
+  void MoveMade();
   // The opponent can play no more, in a sentence for the player; the level
   // plays on once the signal's handlers have returned.
   void OpponentFailure(const QString& sentence);
@@ -146,4 +156,5 @@ class TGameSession : public QObject {
   std::optional<chess::TPgnTags> FReadTags;
   std::vector<chess::TMove> FReadMoves;
   std::string FStateText;
+  TSounds* FSounds;  // a child of the session
 };

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class TMainWindow;
@@ -28,6 +29,10 @@ class TMainFrame : public QMainWindow {
 
  private:
   void CreateGameMenu();
+  // Game > Continue the last game at start: on by default, remembered.
+  void AddContinueLastGameItem(QMenu* menu);
+  // The game kept between runs, and brought back if the item says so.
+  void KeepLastGame();
   void CreateViewMenu();
   void CreateOpponentMenu();
   void CreateHelpMenu();
@@ -37,11 +42,14 @@ class TMainFrame : public QMainWindow {
   void AddCommand(QMenu* menu, TCommand command);
   // A check item of the View menu, stored under key, on by default.
   void AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
+  // View > Sounds, and the game heard.
+  void AddSoundsItem(QMenu* menu);
   void ShowKeyboardHelp();
   void ShowStatus();
 
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
+  QAction* FContinueLastGame;
   // The status bar, left to right; each named by its object name.
   QLabel* FTypedMoveField;
   QLabel* FStateField;

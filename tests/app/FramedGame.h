@@ -16,13 +16,18 @@
 #include <string>
 #include <vector>
 
-// The settings of a throwaway location, kept for the test's frames.
+// The settings and the user's data (the last game) of a throwaway location,
+// kept for the test's frames.
 struct ThrowawaySettings {
   QTemporaryDir dir;
   ThrowawaySettings() {
     QCoreApplication::setOrganizationName("TavrenchiTest");
     QCoreApplication::setApplicationName("frame-test");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
+    // The sounds go to no server, unless the test has one of its own.
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+      qputenv("PULSE_SERVER", ("unix:" + dir.filePath("no-sound-server")).toLocal8Bit());
   }
 };
 
