@@ -3,8 +3,8 @@
 // The game the window plays: the board component's game together with what
 // the window adds to it. Who plays the computer's side (the level, or another
 // opponent asked when the computer has the move), the tags of a game read as
-// PGN, taking back, replacing the game, and the game's state in words. Views
-// listen to its signals; it shows no window of its own.
+// PGN, taking back, replacing the game, the game's state in words, and the
+// sounds. Views listen to its signals; it shows no window of its own.
 
 #include "app/Opponents.h"
 #include "chess/Game.h"

@@ -16,7 +16,7 @@ class TOpponentMenu;
 // above it with the game's commands, the view's choices, the opponent and
 // help, and the status bar below it with the typed move, the game's state and
 // the level or opponent. The view's choices and the opponent are remembered
-// between runs.
+// between runs, and the game in progress comes back at the next start.
 class TMainFrame : public QMainWindow {
  public:
   explicit TMainFrame(QWidget* parent = nullptr);
