@@ -6,6 +6,7 @@
 #include "app/GameState.h"
 #include "app/OpeningName.h"
 #include "app/Opponent.h"
+#include "app/Sounds.h"
 #include "app/TakeBack.h"
 #include "app/UciOpponent.h"
 #include "board/ChessBrd.h"
@@ -25,7 +26,8 @@ TGameSession::TGameSession(TChessBrd& board, QObject* parent)
       FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
       FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
       FBoard(board),
-      FBook(chess::FindOpeningBook(chess::RunningProgramFolder()), std::random_device{}()) {}
+      FBook(chess::FindOpeningBook(chess::RunningProgramFolder()), std::random_device{}()),
+      FSounds(new TSounds(this)) {}
 
 bool TGameSession::MayAct() const { return !FBoard.InEngineHandOff(); }
 
@@ -81,6 +83,7 @@ void TGameSession::ChooseSide(bool playWhite) {
   FBoard.SetComputerPlaysWhite(!playWhite);
   LetComputerThink();
   FBoard.Announce(std::string("You play ") + (playWhite ? "White" : "Black"));
+  emit SideChanged();
 }
 
 // --- Game commands ---------------------------------------------------------------------
@@ -124,6 +127,11 @@ void TGameSession::ShowRecordedPosition(int move, bool whiteToMove) {
   FollowOpening();
 }
 
+void TGameSession::NoteMoveMade() {
+  QMetaObject::invokeMethod(
+      this, [this] { emit MoveMade(); }, Qt::QueuedConnection);
+}
+
 bool TGameSession::MayReplaceUnasked() const {
   const chess::TGame& game = FBoard.Game();
   return game.RecordedMoves().empty() || game.FinalOutcome().Over();
@@ -144,10 +152,11 @@ void TGameSession::ReplacePgnGame(const chess::TPgnGame& read, const std::string
   FBoard.Announce(told + FStateText);
 }
 
-std::string TGameSession::GameAsPgn() const {
+std::string TGameSession::GameAsPgn(const std::vector<std::pair<std::string, std::string>>& extraTags) const {
   if (FReadTags) {
     chess::TPgnTags tags = *FReadTags;
     if (FBoard.Game().RecordedMoves() != FReadMoves) tags.Result.clear();
+    tags.Others.insert(tags.Others.end(), extraTags.begin(), extraTags.end());
     AddOpeningTags(tags, FBoard.Game());
     return chess::WritePgn(FBoard.Game(), tags);
   }
@@ -158,6 +167,7 @@ std::string TGameSession::GameAsPgn() const {
                                                          : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard.ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard.ComputerPlaysBlack() ? computer : kPlayerName;
+  tags.Others = extraTags;
   AddOpeningTags(tags, FBoard.Game());
   return chess::WritePgn(FBoard.Game(), tags);
 }

@@ -3,8 +3,8 @@
 // The game the window plays: the board component's game together with what
 // the window adds to it. Who plays the computer's side (the level, or another
 // opponent asked when the computer has the move), the tags of a game read as
-// PGN, taking back, replacing the game, and the game's state in words. Views
-// listen to its signals; it shows no window of its own.
+// PGN, taking back, replacing the game, the game's state in words, and the
+// sounds. Views listen to its signals; it shows no window of its own.
 
 #include "app/Opponents.h"
 #include "chess/BookPlayer.h"
@@ -22,6 +22,7 @@
 
 class TChessBrd;
 class TOpponent;
+class TSounds;
 class TUciOpponent;
 
 class TGameSession : public QObject {
@@ -32,6 +33,8 @@ class TGameSession : public QObject {
   explicit TGameSession(TChessBrd& board, QObject* parent = nullptr);
 
   TChessBrd& Board() const { return FBoard; }
+  // The game's sounds, for whatever makes one.
+  TSounds& Sounds() const { return *FSounds; }
 
   // Whether a command may act now: nothing acts while the computer's move is
   // being handed to the board.
@@ -110,6 +113,9 @@ class TGameSession : public QObject {
   // The board shows the recorded position (move, whiteToMove) of the game's
   // record; the engine stays idle.
   void ShowRecordedPosition(int move, bool whiteToMove);
+  // The board made a half-move, the player's or the computer's: MoveMade
+  // follows once the move's events are through.
+  void NoteMoveMade();
   // Whether a game may be replaced without asking: it has no moves, or it
   // is over.
   bool MayReplaceUnasked() const;
@@ -121,8 +127,8 @@ class TGameSession : public QObject {
   // told before the game's state.
   void ReplacePgnGame(const chess::TPgnGame& read, const std::string& told);
   // The game as PGN: its own tags when it was read as PGN, else the
-  // computer's side named by its level or opponent.
-  std::string GameAsPgn() const;
+  // computer's side named by its level or opponent; extra tags follow them.
+  std::string GameAsPgn(const std::vector<std::pair<std::string, std::string>>& extraTags = {}) const;
 
  signals:
   // StateText changed.
@@ -131,8 +137,12 @@ class TGameSession : public QObject {
   // OpeningText changed.
   void OpeningChanged();
   void OpponentChanged();
+  // The player chose a side.
+  void SideChanged();
   // The game's record changed: the move list follows.
   void GameChanged();
+  // A half-move was made on the board, which shows the position after it.
+  void MoveMade();
   // The opponent can play no more, in a sentence for the player; the level
   // plays on once the signal's handlers have returned.
   void OpponentFailure(const QString& sentence);
@@ -181,4 +191,5 @@ class TGameSession : public QObject {
   unsigned FBookSerial = 0;  // the book move due; any other is dropped
   bool FBookMoveDue = false;
   std::string FBookReplyFen;  // the position the last book reply reached
+  TSounds* FSounds;  // a child of the session
 };

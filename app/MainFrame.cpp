@@ -2,8 +2,12 @@
 
 #include "app/AboutWindow.h"
 #include "app/LooksMenu.h"
+#include "app/GameSounds.h"
+#include "app/LastGame.h"
+#include "app/LastGameFile.h"
 #include "app/MainWindow.h"
 #include "app/OpponentMenu.h"
+#include "app/Sounds.h"
 #include "app/WindowPlacement.h"
 #include "platform/Application.h"
 
@@ -17,6 +21,10 @@
 #include <functional>
 
 namespace {
+
+const char* const kContinueLastGameKey = "game/continueLastGame";
+// How long the status bar tells what became of the last game.
+constexpr int kToldMilliseconds = 10000;
 
 const char* const kKeyboardHelp =
     "The board has the focus when the game starts; Tab moves it through the buttons and the move "
@@ -41,6 +49,7 @@ TMainFrame::TMainFrame(QWidget* parent) : QMainWindow(parent) {
   CreateHelpMenu();
   GiveKeysBackAfterMenus();
   CreateStatusBar();
+  KeepLastGame();
   SetFixedClientWindow(this, MainWindowCaption().c_str(), sizeHint());
   CreateZoomMenu();
   FClient->FocusBoard();
@@ -64,7 +73,31 @@ void TMainFrame::CreateGameMenu() {
   AddCommand(menu, TCommand::CopyPositionAsFen);
   AddCommand(menu, TCommand::PasteGameOrPosition);
   menu->addSeparator();
+  AddContinueLastGameItem(menu);
+  menu->addSeparator();
   AddCommand(menu, TCommand::Exit);
+}
+
+void TMainFrame::AddContinueLastGameItem(QMenu* menu) {
+  FContinueLastGame = menu->addAction("Continue the &last game at start");
+  FContinueLastGame->setObjectName("continueLastGame");
+  FContinueLastGame->setCheckable(true);
+  FContinueLastGame->setChecked(QSettings().value(kContinueLastGameKey, true).toBool());
+  connect(FContinueLastGame, &QAction::toggled, this, [this](bool on) {
+    QSettings().setValue(kContinueLastGameKey, on);
+    FClient->FocusBoard();
+  });
+}
+
+// After the opponent menu has brought back its choice.
+void TMainFrame::KeepLastGame() {
+  auto* lastGame = new TLastGame(*FClient, LastGamePath(), this);
+  if (!FContinueLastGame->isChecked()) return;
+  const std::string told = lastGame->Restore();
+  if (told.empty()) return;
+  statusBar()->showMessage(QString::fromStdString(told), kToldMilliseconds);
+  connect(&FClient->Session(), &TGameSession::MoveMade, statusBar(), &QStatusBar::clearMessage);
+  FClient->Session().Board().Announce(told + ". " + FClient->Session().StateText());
 }
 
 void TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
@@ -99,6 +132,13 @@ void TMainFrame::AddLooksItems(QMenu* menu) {
   AddLooksMenus(menu, FClient->Session().Board(), [this] { FClient->FocusBoard(); });
   AddViewItem(menu, "Moves in &standard notation", "standardNotation",
               [this](bool on) { FClient->SetStandardNotation(on); });
+  AddSoundsItem(menu);
+}
+
+void TMainFrame::AddSoundsItem(QMenu* menu) {
+  TGameSession& session = FClient->Session();
+  SoundTheGame(session);
+  AddViewItem(menu, "&Sounds", "sounds", [&session](bool on) { session.Sounds().SetEnabled(on); });
 }
 
 void TMainFrame::CreateOpponentMenu() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QAction;
 class QLabel;
 class QMenu;
 class TMainWindow;
@@ -14,8 +15,8 @@ class TOpponentMenu;
 // The main window's frame: the game's window as its centre, the menu bar
 // above it with the game's commands, the view's choices, the opponent and
 // help, and the status bar below it with the typed move, the game's state, the
-// opening and the level or opponent. The view's choices and the opponent are remembered
-// between runs.
+// opening and the level or opponent. The view's choices and the opponent are
+// remembered between runs, and the game in progress comes back at the next start.
 class TMainFrame : public QMainWindow {
  public:
   explicit TMainFrame(QWidget* parent = nullptr);
@@ -28,6 +29,10 @@ class TMainFrame : public QMainWindow {
 
  private:
   void CreateGameMenu();
+  // Game > Continue the last game at start: on by default, remembered.
+  void AddContinueLastGameItem(QMenu* menu);
+  // The game kept between runs, and brought back if the item says so.
+  void KeepLastGame();
   void CreateViewMenu();
   void AddLooksItems(QMenu* menu);
   void CreateOpponentMenu();
@@ -42,6 +47,8 @@ class TMainFrame : public QMainWindow {
   void AddCommand(QMenu* menu, TCommand command);
   // A check item of the View menu, stored under key, on by default.
   void AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
+  // View > Sounds, and the game heard.
+  void AddSoundsItem(QMenu* menu);
   void ShowKeyboardHelp();
   void ShowStatus();
   // The opening's field after the state's, and the key that says it.
@@ -51,6 +58,7 @@ class TMainFrame : public QMainWindow {
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
   QMenu* FViewMenu = nullptr;
+  QAction* FContinueLastGame;
   // The status bar, left to right; each named by its object name.
   QLabel* FTypedMoveField;
   QLabel* FStateField;

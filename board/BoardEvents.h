@@ -26,6 +26,10 @@ struct TBoardEvents {
   // A move ended the game, after the move's other events (GameOverReason).
   TNotifyEvent OnGameOver;
   TThinkingEvent OnThinking;
+  // The player's try at a move was refused: a piece dragged and let go where
+  // it is not accepted (a click is no try), a typed move that cannot be
+  // played, or any move once the game is over.
+  TNotifyEvent OnMoveRefused;
 };
 
 // Fires an assigned event. The handler runs from a copy, so that one which

@@ -79,8 +79,8 @@ void TBoardView::DragCanceled(bool wasClick) {
   Fire(FEvents.OnIllegalMove, &FControl, FDragFrom);
   if (wasClick) {
     ClickedPiece(FDragFrom);
-  } else {
-    RefusedAsGameOver();
+  } else if (!RefusedAsGameOver()) {
+    Fire(FEvents.OnMoveRefused, &FControl);
   }
 }
 

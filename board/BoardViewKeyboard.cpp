@@ -123,6 +123,7 @@ void TBoardView::PlayTypedMove() {
   if (FGame.GameOver()) {
     ShowTypedMove(GameOverRefusal(true));
     Announce(FTyped + ": " + GameOverRefusal(false));
+    Fire(FEvents.OnMoveRefused, &FControl);
     return;
   }
   const chess::TResult<TTypedMove> move = FGame.ComputerToMove() || FGame.Thinking()
@@ -131,6 +132,7 @@ void TBoardView::PlayTypedMove() {
   if (!move) {
     ShowTypedMove(move.Error());
     Announce(FTyped + ": " + move.Error());
+    Fire(FEvents.OnMoveRefused, &FControl);
     return;
   }
   FTyped.clear();

@@ -52,6 +52,7 @@ bool TBoardView::RefusedAsGameOver() {
   if (!FGame.GameOver()) return false;
   SetTypedFieldText(GameOverRefusal(true));
   Announce(GameOverRefusal(false));
+  Fire(FEvents.OnMoveRefused, &FControl);
   return true;
 }
 

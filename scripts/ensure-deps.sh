@@ -9,11 +9,13 @@ set -euo pipefail
 # builds the Debian package (dpkg-dev's dpkg-shlibdeps, which needs file) and
 # checks it with desktop-file-validate, appstreamcli and lintian. The opening
 # book tests read gnuchess-book's book. The piece styles draw the chess glyphs of
-# FreeSerif and Noto Sans Symbols 2.
+# FreeSerif and Noto Sans Symbols 2. The sounds play through Qt Multimedia
+# (its PulseAudio output is in libqt6multimedia6); their test hears them on a
+# null sink of a PulseAudio server of its own, recorded with parec.
 packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   stockfish pgn-extract polyglot gnuchess-book python3 fonts-dejavu-core fonts-freefont-ttf fonts-noto-core clang-format git
   xvfb xauth dbus at-spi2-core python3-pyatspi libqt6gui6 xclip
-  dpkg-dev file desktop-file-utils appstream lintian "$@")
+  dpkg-dev file desktop-file-utils appstream lintian qt6-multimedia-dev pulseaudio pulseaudio-utils "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
-// The settings of a throwaway location, kept for the test's frames. They
-// start with the opening book off, so that the computer's replies are those
-// of its search alone; tests of the book turn it on.
+// The settings and the user's data (the last game) of a throwaway location,
+// kept for the test's frames. They start with the opening book off, so that
+// the computer's replies are those of its search alone; tests of the book
+// turn it on.
 struct ThrowawaySettings {
   QTemporaryDir dir;
   ThrowawaySettings() {
@@ -26,6 +27,10 @@ struct ThrowawaySettings {
     QCoreApplication::setApplicationName("frame-test");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings().setValue("opponent/book", false);
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toLocal8Bit());
+    // The sounds go to no server, unless the test has one of its own.
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+      qputenv("PULSE_SERVER", ("unix:" + dir.filePath("no-sound-server")).toLocal8Bit());
   }
 };
 

@@ -50,11 +50,11 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
             (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Open PGN game...",
                                       "Save game as PGN...", "Copy game as PGN Ctrl+C",
                                       "Copy position as FEN Ctrl+Shift+C", "Paste game or position Ctrl+V",
-                                      "Exit Ctrl+Q"}));
+                                      "Continue the last game at start", "Exit Ctrl+Q"}));
   EXPECT_EQ(MenuTexts(menus[1]->menu()),
             (std::vector<std::string>{"Mark the last move", "Mark a king in check",
                                       "Ask for the promotion piece", "Message boxes for check and mate",
-                                      "Board", "Pieces", "Moves in standard notation", "Zoom"}));
+                                      "Board", "Pieces", "Moves in standard notation", "Sounds", "Zoom"}));
   EXPECT_EQ(menus[2]->menu(),
             Named<TOpponentMenu>(f, "opponentMenu")->AddEngineAction()->parent());  // its own tests say more
   EXPECT_EQ(MenuTexts(menus[3]->menu()),

@@ -39,7 +39,7 @@ done
 echo "== control (dpkg-deb -I)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libjpeg'; do
+for library in 'libqt6core6' 'libqt6gui6' 'libqt6widgets6' 'libqt6multimedia6' 'libjpeg'; do
   grep -q "\b$library" <<<"$depends" || fail "Depends names no $library package"
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version is not $version"

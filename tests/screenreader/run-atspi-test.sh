@@ -4,7 +4,8 @@
 # Qt's accessibility on; then game_over_atspi.py reads and drives it through
 # AT-SPI. Every process started here runs in a process group of its own, and
 # all of them are ended on the way out, also after a failure.
-# Usage: run-atspi-test.sh GAME-EXECUTABLE     Exit code 77: skipped.
+# Usage: run-atspi-test.sh GAME-EXECUTABLE [SCRIPT]     Exit code 77: skipped.
+# SCRIPT, a Python file in this folder, is game_over_atspi.py unless given.
 set -euo pipefail
 
 # A session and process group of our own, so that what the buses start can
@@ -14,6 +15,7 @@ if [[ -z "${TAVRENCHI_ATSPI_SESSION:-}" ]]; then
 fi
 
 game=$1
+script=${2:-game_over_atspi.py}
 here=$(cd "$(dirname "$0")" && pwd)
 skip() {
   echo "SKIPPED: $*"
@@ -72,10 +74,10 @@ for _ in $(seq 100); do
 done
 /usr/bin/python3 -c "$x_client" 2>/dev/null || skip "the virtual X display takes no clients"
 
-mkdir -m 700 "$work/runtime" "$work/config"
+mkdir -m 700 "$work/runtime" "$work/config" "$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
-# The game starts with its settings' defaults, and keeps none.
-export XDG_CONFIG_HOME="$work/config"
+# The game starts with its settings' defaults and no last game, and keeps none.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 dbus-daemon --session --nofork --print-address=4 4>"$work/bus" 2>"$work/bus.log" &
 await_file "$work/bus" || {
   cat "$work/bus.log" >&2
@@ -86,7 +88,7 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
 
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # The check keeps its own time; this is the last resort.
-timeout --kill-after=10 240 /usr/bin/python3 "$here/game_over_atspi.py" "$game" || {
+timeout --kill-after=10 240 /usr/bin/python3 "$here/$script" "$game" || {
   status=$?
   tail -n 20 "$work/xvfb.log" "$work/bus.log" "$work/launcher.log" >&2
   exit "$status"
