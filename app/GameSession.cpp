@@ -20,7 +20,10 @@ TGameSession::TGameSession(TChessBrd& board, QObject* parent)
     : QObject(parent),
       FEngineMoveTimeMs(TUciOpponent::kDefaultMoveTimeMs),
       FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
-      FBoard(board) {}
+      FBoard(board),
+      FClock(new TClockKeeper(board, this)) {
+  SetUpClock();
+}
 
 bool TGameSession::MayAct() const { return !FBoard.InEngineHandOff(); }
 
@@ -82,6 +85,7 @@ void TGameSession::NewGame() {
   FBoard.NewGame();
   if (FOpponent) FOpponent->NewGame();
   FReadTags.reset();
+  FClock->StartOver();
   ChangedGame();
   FBoard.Announce("New game. " + FStateText);
 }
@@ -109,6 +113,7 @@ void TGameSession::TakeBack() {
 void TGameSession::ShowPositionAfterLine(int k) {
   CancelOpponent();
   FBoard.GotoMove((k + 1) / 2 + 1, (k + 1) % 2 == 0);
+  FClock->Follow();
 }
 
 bool TGameSession::MayReplaceUnasked() const {
@@ -122,6 +127,7 @@ void TGameSession::ReplaceGame(const chess::TGame& game, std::optional<chess::TP
   CancelOpponent();
   FBoard.SetGame(game);
   if (FOpponent) FOpponent->NewGame();
+  FClock->StartOver();
   ChangedGame();
 }
 
@@ -143,5 +149,6 @@ std::string TGameSession::GameAsPgn() const {
                                                          : FOpponentChoice.PlayerName().toStdString();
   tags.White = FBoard.ComputerPlaysWhite() ? computer : kPlayerName;
   tags.Black = FBoard.ComputerPlaysBlack() ? computer : kPlayerName;
-  return chess::WritePgn(FBoard.Game(), tags);
+  const std::vector<std::string> clocks = AddClockToPgn(tags);
+  return chess::WritePgn(FBoard.Game(), tags, {}, clocks);
 }

@@ -6,6 +6,7 @@
 // PGN, taking back, replacing the game, and the game's state in words. Views
 // listen to its signals; it shows no window of its own.
 
+#include "app/ClockKeeper.h"
 #include "app/Opponents.h"
 #include "chess/Game.h"
 #include "chess/Pgn.h"
@@ -31,6 +32,8 @@ class TGameSession : public QObject {
   explicit TGameSession(TChessBrd& board, QObject* parent = nullptr);
 
   TChessBrd& Board() const { return FBoard; }
+  // The game's clock; without one (the default) it does nothing.
+  TClockKeeper& Clock() const { return *FClock; }
 
   // Whether a command may act now: nothing acts while the computer's move is
   // being handed to the board.
@@ -121,6 +124,13 @@ class TGameSession : public QObject {
   void OpponentFailure(const QString& sentence);
 
  private:
+  // GameSessionClock.cpp: the clock follows the game, and a side out of time
+  // stops the opponent.
+  void SetUpClock();
+  // Another UCI engine gets the clock with its request.
+  void TellOpponentTheClock();
+  // The clock's TimeControl tag and times after each move, for the PGN.
+  std::vector<std::string> AddClockToPgn(chess::TPgnTags& tags) const;
   void AskOpponent();
   void OpponentMoved(const chess::TMove& move);
   void OpponentFailed(const QString& sentence);
@@ -146,4 +156,5 @@ class TGameSession : public QObject {
   std::optional<chess::TPgnTags> FReadTags;
   std::vector<chess::TMove> FReadMoves;
   std::string FStateText;
+  TClockKeeper* FClock;  // a child of the session
 };

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/AboutWindow.h"
+#include "app/ClockMenu.h"
 #include "app/MainWindow.h"
 #include "app/OpponentMenu.h"
 #include "app/WindowPlacement.h"
@@ -26,7 +27,7 @@ const char* const kKeyboardHelp =
     "as you type. Escape clears it.\n\n"
     "Ctrl+Z takes back your move and the reply, Ctrl+N starts a new game, Plus and Minus change the "
     "level, Ctrl+C copies the game as PGN and Ctrl+Shift+C the position as FEN, Ctrl+V pastes a game "
-    "or position, Ctrl+Q exits.\n\n"
+    "or position, Ctrl+Q exits. Ctrl+T says both clocks when the game has one.\n\n"
     "A screen reader hears every move, the game's end and each command's result.";
 
 }  // namespace
@@ -54,6 +55,7 @@ void TMainFrame::CreateGameMenu() {
   QMenu* menu = menuBar()->addMenu("&Game");
   AddCommand(menu, TCommand::NewGame);
   AddCommand(menu, TCommand::TakeBack);
+  CreateClockMenu(menu);
   menu->addSeparator();
   AddCommand(menu, TCommand::OpenPgnGame);
   AddCommand(menu, TCommand::SaveGameAsPgn);
@@ -63,6 +65,12 @@ void TMainFrame::CreateGameMenu() {
   AddCommand(menu, TCommand::PasteGameOrPosition);
   menu->addSeparator();
   AddCommand(menu, TCommand::Exit);
+}
+
+void TMainFrame::CreateClockMenu(QMenu* gameMenu) {
+  QMenu* menu = gameMenu->addMenu("C&lock");
+  menu->setObjectName("clockMenu");
+  new TClockMenu(menu, FClient->Session(), [this] { FClient->FocusBoard(); });
 }
 
 void TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
@@ -142,6 +150,7 @@ void TMainFrame::CreateStatusBar() {
   FLevelField->setAccessibleDescription("Opponent");
   statusBar()->addWidget(FTypedMoveField);
   statusBar()->addWidget(FStateField, 1);
+  CreateClockFields();
   statusBar()->addPermanentWidget(FLevelField);
   statusBar()->setSizeGripEnabled(false);
   const TGameSession* session = &FClient->Session();
@@ -156,6 +165,32 @@ void TMainFrame::ShowStatus() {
   FStateField->setText(QString::fromStdString(session.StateText()));
   FLevelField->setText(QString::fromStdString(session.OpponentText()));
   FOpponentMenu->ShowChosen();
+}
+
+void TMainFrame::CreateClockFields() {
+  FWhiteClockField = new QLabel(this);
+  FWhiteClockField->setObjectName("whiteClockField");
+  FWhiteClockField->setAccessibleDescription("White's clock");
+  FBlackClockField = new QLabel(this);
+  FBlackClockField->setObjectName("blackClockField");
+  FBlackClockField->setAccessibleDescription("Black's clock");
+  statusBar()->addPermanentWidget(FWhiteClockField);
+  statusBar()->addPermanentWidget(FBlackClockField);
+  connect(&FClient->Session().Clock(), &TClockKeeper::Changed, this, [this] { ShowClocks(); });
+  ShowClocks();
+}
+
+// "White 4:58", the running clock marked "▸".
+void TMainFrame::ShowClocks() {
+  const TClockKeeper& clock = FClient->Session().Clock();
+  const chess::TClockTimes times = clock.Times();
+  for (const bool white : {true, false}) {
+    QLabel* field = white ? FWhiteClockField : FBlackClockField;
+    field->setVisible(clock.On());
+    const bool running = clock.Counting() && clock.WhiteToMove() == white;
+    field->setText(QString::fromUtf8(running ? "\u25B8 " : "") + (white ? "White " : "Black ") +
+                   QString::fromStdString(chess::ClockText(times.Of(white))));
+  }
 }
 
 // The client decides, with its confirmation and the engine's rest.

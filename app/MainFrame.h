@@ -28,6 +28,8 @@ class TMainFrame : public QMainWindow {
 
  private:
   void CreateGameMenu();
+  // Game > Clock, below the game's commands.
+  void CreateClockMenu(QMenu* gameMenu);
   void CreateViewMenu();
   void CreateOpponentMenu();
   void CreateHelpMenu();
@@ -39,6 +41,9 @@ class TMainFrame : public QMainWindow {
   void AddViewItem(QMenu* menu, const char* text, const char* key, std::function<void(bool)> apply);
   void ShowKeyboardHelp();
   void ShowStatus();
+  // The two clocks beside the state, shown while the game has a clock.
+  void CreateClockFields();
+  void ShowClocks();
 
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
@@ -46,4 +51,6 @@ class TMainFrame : public QMainWindow {
   QLabel* FTypedMoveField;
   QLabel* FStateField;
   QLabel* FLevelField;
+  QLabel* FWhiteClockField;
+  QLabel* FBlackClockField;
 };

@@ -93,8 +93,15 @@ void TUciOpponent::Go() {
   FSearched = FRequest->Position;
   Send(FRequest->Command);
   FRequest.reset();
-  Send("go movetime " + std::to_string(FMoveTimeMs));
-  Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
+  if (!FClock) {
+    Send("go movetime " + std::to_string(FMoveTimeMs));
+    Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
+    return;
+  }
+  const TUciClock& clock = *FClock;
+  Send("go wtime " + std::to_string(clock.Left.White) + " btime " + std::to_string(clock.Left.Black) +
+       " winc " + std::to_string(clock.WhiteIncrement) + " binc " + std::to_string(clock.BlackIncrement));
+  Await(TState::Searching, int(clock.Left.Of(FSearched.WhiteToMove)) + FAnswerLimitMs);
 }
 
 void TUciOpponent::Send(const std::string& command) {

@@ -9,6 +9,7 @@
 #include "app/UciPosition.h"
 #include "app/UciProtocol.h"
 #include "chess/Game.h"
+#include "chess/GameClock.h"
 #include "chess/Move.h"
 
 #include <QProcess>
@@ -17,6 +18,13 @@
 #include <QTimer>
 
 #include <optional>
+
+// The game's clock as a search is asked for: both sides' times and increments.
+struct TUciClock {
+  chess::TClockTimes Left;
+  chess::TMilliseconds WhiteIncrement = 0;
+  chess::TMilliseconds BlackIncrement = 0;
+};
 
 class TUciOpponent : public TOpponent {
   Q_OBJECT
@@ -57,6 +65,10 @@ class TUciOpponent : public TOpponent {
   int Elo() const { return FElo; }
   // The time for each move, "go movetime"; kDefaultMoveTimeMs unless set.
   void SetMoveTime(int ms) { FMoveTimeMs = ms; }
+  // For the searches to come: with a clock, "go wtime .. btime .. winc ..
+  // binc .." in place of the move time, and the engine's own time left in
+  // place of the move time for its answer.
+  void SetClock(std::optional<TUciClock> clock) { FClock = clock; }
   // How long any answer may take beyond the move time before the engine is
   // taken for stuck.
   void SetAnswerLimit(int ms) { FAnswerLimitMs = ms; }
@@ -132,5 +144,6 @@ class TUciOpponent : public TOpponent {
   bool FStrengthSent = false;
   bool FNewGame = true;
   int FMoveTimeMs = kDefaultMoveTimeMs;
+  std::optional<TUciClock> FClock;
   int FAnswerLimitMs = kDefaultAnswerLimitMs;
 };
