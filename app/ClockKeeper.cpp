@@ -4,6 +4,7 @@
 #include "app/ClockKeeper.h"
 
 #include "board/ChessBrd.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -71,7 +72,7 @@ void TClockKeeper::Follow() {
 bool TClockKeeper::MayCount() const {
   if (!On() || !FBoard.GameOverReason().empty()) return false;
   if (ShownPly() != FBoard.Game().Record().HalfMoves()) return false;
-  if (QApplication::activeModalWidget()) return false;
+  if (Application.BoxOpen() || QApplication::activeModalWidget()) return false;
   return !(FBoard.window()->isMinimized() && !FBoard.ComputerToMove());
 }
 
