@@ -27,7 +27,10 @@ TGameSession::TGameSession(TChessBrd& board, QObject* parent)
       FEngineAnswerLimitMs(TUciOpponent::kDefaultAnswerLimitMs),
       FBoard(board),
       FBook(chess::FindOpeningBook(chess::RunningProgramFolder()), std::random_device{}()),
-      FSounds(new TSounds(this)) {}
+      FSounds(new TSounds(this)),
+      FClock(new TClockKeeper(board, this)) {
+  SetUpClock();
+}
 
 bool TGameSession::MayAct() const { return !FBoard.InEngineHandOff(); }
 
@@ -95,6 +98,7 @@ void TGameSession::NewGame() {
   if (FBookSeed) FBook.Seed(*FBookSeed);
   FBookReplyFen.clear();
   FReadTags.reset();
+  FClock->StartOver();
   ChangedGame();
   FBoard.Announce("New game. " + FStateText);
 }
@@ -125,6 +129,7 @@ void TGameSession::ShowRecordedPosition(int move, bool whiteToMove) {
   CancelOpponent();
   FBoard.GotoMove(move, whiteToMove);
   FollowOpening();
+  FClock->Follow();
 }
 
 void TGameSession::NoteMoveMade() {
@@ -144,6 +149,7 @@ void TGameSession::ReplaceGame(const chess::TGame& game, std::optional<chess::TP
   FBoard.SetGame(game);
   if (FOpponent) FOpponent->NewGame();
   FBookReplyFen.clear();
+  FClock->StartOver();
   ChangedGame();
 }
 
@@ -169,5 +175,6 @@ std::string TGameSession::GameAsPgn(const std::vector<std::pair<std::string, std
   tags.Black = FBoard.ComputerPlaysBlack() ? computer : kPlayerName;
   tags.Others = extraTags;
   AddOpeningTags(tags, FBoard.Game());
-  return chess::WritePgn(FBoard.Game(), tags);
+  const std::vector<std::string> clocks = AddClockToPgn(tags);
+  return chess::WritePgn(FBoard.Game(), tags, {}, clocks);
 }

@@ -6,6 +6,7 @@
 // PGN, taking back, replacing the game, the game's state in words, and the
 // sounds. Views listen to its signals; it shows no window of its own.
 
+#include "app/ClockKeeper.h"
 #include "app/Opponents.h"
 #include "chess/BookPlayer.h"
 #include "chess/Game.h"
@@ -35,6 +36,8 @@ class TGameSession : public QObject {
   TChessBrd& Board() const { return FBoard; }
   // The game's sounds, for whatever makes one.
   TSounds& Sounds() const { return *FSounds; }
+  // The game's clock; without one (the default) it does nothing.
+  TClockKeeper& Clock() const { return *FClock; }
 
   // Whether a command may act now: nothing acts while the computer's move is
   // being handed to the board.
@@ -148,6 +151,13 @@ class TGameSession : public QObject {
   void OpponentFailure(const QString& sentence);
 
  private:
+  // GameSessionClock.cpp: the clock follows the game, and a side out of time
+  // stops the opponent.
+  void SetUpClock();
+  // Another UCI engine gets the clock with its request.
+  void TellOpponentTheClock();
+  // The clock's TimeControl tag and times after each move, for the PGN.
+  std::vector<std::string> AddClockToPgn(chess::TPgnTags& tags) const;
   void AskOpponent();
   void OpponentMoved(const chess::TMove& move);
   void OpponentFailed(const QString& sentence);
@@ -192,4 +202,5 @@ class TGameSession : public QObject {
   bool FBookMoveDue = false;
   std::string FBookReplyFen;  // the position the last book reply reached
   TSounds* FSounds;  // a child of the session
+  TClockKeeper* FClock;  // a child of the session
 };

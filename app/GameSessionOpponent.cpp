@@ -107,6 +107,7 @@ void TGameSession::AskOpponent() {
   FAskedFen = fen;
   FBoard.SetCustomEngineThinking(true);
   ShowState("Thinking: " + OpponentText());
+  TellOpponentTheClock();
   FOpponent->Think(FBoard.Game());
 }
 

@@ -1,10 +1,11 @@
 #include "app/MainFrame.h"
 
 #include "app/AboutWindow.h"
-#include "app/LooksMenu.h"
+#include "app/ClockMenu.h"
 #include "app/GameSounds.h"
 #include "app/LastGame.h"
 #include "app/LastGameFile.h"
+#include "app/LooksMenu.h"
 #include "app/MainWindow.h"
 #include "app/OpponentMenu.h"
 #include "app/Sounds.h"
@@ -35,7 +36,8 @@ const char* const kKeyboardHelp =
     "as you type. Escape clears it.\n\n"
     "Ctrl+Z takes back your move and the reply, Ctrl+N starts a new game, Plus and Minus change the "
     "level, Ctrl+C copies the game as PGN and Ctrl+Shift+C the position as FEN, Ctrl+V pastes a game "
-    "or position, Ctrl+Q exits. Ctrl+E says the opening's name.\n\n"
+    "or position, Ctrl+Q exits. Ctrl+Shift+O says the opening's name, and Ctrl+T both clocks when "
+    "the game has one.\n\n"
     "A screen reader hears every move, the game's end and each command's result.";
 
 }  // namespace
@@ -65,6 +67,7 @@ void TMainFrame::CreateGameMenu() {
   QMenu* menu = menuBar()->addMenu("&Game");
   AddCommand(menu, TCommand::NewGame);
   AddCommand(menu, TCommand::TakeBack);
+  CreateClockMenu(menu);
   menu->addSeparator();
   AddCommand(menu, TCommand::OpenPgnGame);
   AddCommand(menu, TCommand::SaveGameAsPgn);
@@ -98,6 +101,12 @@ void TMainFrame::KeepLastGame() {
   statusBar()->showMessage(QString::fromStdString(told), kToldMilliseconds);
   connect(&FClient->Session(), &TGameSession::MoveMade, statusBar(), &QStatusBar::clearMessage);
   FClient->Session().Board().Announce(told + ". " + FClient->Session().StateText());
+}
+
+void TMainFrame::CreateClockMenu(QMenu* gameMenu) {
+  QMenu* menu = gameMenu->addMenu("C&lock");
+  menu->setObjectName("clockMenu");
+  new TClockMenu(menu, FClient->Session(), [this] { FClient->FocusBoard(); });
 }
 
 void TMainFrame::AddViewItem(QMenu* menu, const char* text, const char* key,
@@ -194,6 +203,7 @@ void TMainFrame::CreateStatusBar() {
   statusBar()->addWidget(FTypedMoveField);
   statusBar()->addWidget(FStateField, 1);
   AddOpeningField();
+  CreateClockFields();
   statusBar()->addPermanentWidget(FLevelField);
   statusBar()->setSizeGripEnabled(false);
   const TGameSession* session = &FClient->Session();
@@ -224,7 +234,7 @@ void TMainFrame::AddOpeningField() {
   });
   auto* say = new QAction(this);
   say->setObjectName("sayOpening");
-  say->setShortcut(Qt::CTRL | Qt::Key_E);
+  say->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_O);
   addAction(say);
   connect(say, &QAction::triggered, this, [this] { SayOpening(); });
 }
@@ -232,6 +242,32 @@ void TMainFrame::AddOpeningField() {
 void TMainFrame::SayOpening() {
   const std::string& opening = FClient->Session().OpeningText();
   FClient->Session().Board().Announce(opening.empty() ? "No opening named" : "Opening: " + opening);
+}
+
+void TMainFrame::CreateClockFields() {
+  FWhiteClockField = new QLabel(this);
+  FWhiteClockField->setObjectName("whiteClockField");
+  FWhiteClockField->setAccessibleDescription("White's clock");
+  FBlackClockField = new QLabel(this);
+  FBlackClockField->setObjectName("blackClockField");
+  FBlackClockField->setAccessibleDescription("Black's clock");
+  statusBar()->addPermanentWidget(FWhiteClockField);
+  statusBar()->addPermanentWidget(FBlackClockField);
+  connect(&FClient->Session().Clock(), &TClockKeeper::Changed, this, [this] { ShowClocks(); });
+  ShowClocks();
+}
+
+// "White 4:58", the running clock marked "▸".
+void TMainFrame::ShowClocks() {
+  const TClockKeeper& clock = FClient->Session().Clock();
+  const chess::TClockTimes times = clock.Times();
+  for (const bool white : {true, false}) {
+    QLabel* field = white ? FWhiteClockField : FBlackClockField;
+    field->setVisible(clock.On());
+    const bool running = clock.Counting() && clock.WhiteToMove() == white;
+    field->setText(QString::fromUtf8(running ? "\u25B8 " : "") + (white ? "White " : "Black ") +
+                   QString::fromStdString(chess::ClockText(times.Of(white))));
+  }
 }
 
 // The client decides, with its confirmation and the engine's rest.

@@ -33,6 +33,8 @@ class TMainFrame : public QMainWindow {
   void AddContinueLastGameItem(QMenu* menu);
   // The game kept between runs, and brought back if the item says so.
   void KeepLastGame();
+  // Game > Clock, below the game's commands.
+  void CreateClockMenu(QMenu* gameMenu);
   void CreateViewMenu();
   void AddLooksItems(QMenu* menu);
   void CreateOpponentMenu();
@@ -54,6 +56,9 @@ class TMainFrame : public QMainWindow {
   // The opening's field after the state's, and the key that says it.
   void AddOpeningField();
   void SayOpening();
+  // The two clocks beside the state, shown while the game has a clock.
+  void CreateClockFields();
+  void ShowClocks();
 
   TMainWindow* FClient;
   TOpponentMenu* FOpponentMenu;
@@ -64,4 +69,6 @@ class TMainFrame : public QMainWindow {
   QLabel* FStateField;
   QLabel* FOpeningField;
   QLabel* FLevelField;
+  QLabel* FWhiteClockField;
+  QLabel* FBlackClockField;
 };

@@ -247,6 +247,7 @@ void TMainWindow::WireSession() {
 
 // The list shows the move at once; the engine rests until the drag has ended.
 void TMainWindow::BoardLegalMove(TObject*, Square, Square) {
+  FSession->Clock().Moved();
   FSession->NoteMoveMade();
   RefreshMoveList();
   FSession->HoldComputer();

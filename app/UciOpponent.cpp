@@ -95,8 +95,15 @@ void TUciOpponent::Go() {
   FRequest.reset();
   FLastScore.reset();
   FLastDepth = 0;
-  Send(FDepth > 0 ? "go depth " + std::to_string(FDepth) : "go movetime " + std::to_string(FMoveTimeMs));
-  Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
+  if (FDepth > 0 || !FClock) {
+    Send(FDepth > 0 ? "go depth " + std::to_string(FDepth) : "go movetime " + std::to_string(FMoveTimeMs));
+    Await(TState::Searching, FMoveTimeMs + FAnswerLimitMs);
+    return;
+  }
+  const TUciClock& clock = *FClock;
+  Send("go wtime " + std::to_string(clock.Left.White) + " btime " + std::to_string(clock.Left.Black) +
+       " winc " + std::to_string(clock.WhiteIncrement) + " binc " + std::to_string(clock.BlackIncrement));
+  Await(TState::Searching, int(clock.Left.Of(FSearched.WhiteToMove)) + FAnswerLimitMs);
 }
 
 void TUciOpponent::Send(const std::string& command) {

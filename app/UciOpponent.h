@@ -7,6 +7,7 @@
 
 #include "app/Opponent.h"
 #include "chess/Game.h"
+#include "chess/GameClock.h"
 #include "chess/Move.h"
 #include "uci/Info.h"
 #include "uci/UciPosition.h"
@@ -18,6 +19,13 @@
 #include <QTimer>
 
 #include <optional>
+
+// The game's clock as a search is asked for: both sides' times and increments.
+struct TUciClock {
+  chess::TClockTimes Left;
+  chess::TMilliseconds WhiteIncrement = 0;
+  chess::TMilliseconds BlackIncrement = 0;
+};
 
 class TUciOpponent : public TOpponent {
   Q_OBJECT
@@ -62,6 +70,10 @@ class TUciOpponent : public TOpponent {
   // time; 0 brings the move time back. The move time still counts towards
   // the answer's limit.
   void SetDepth(int depth) { FDepth = depth; }
+  // For the searches to come: with a clock, "go wtime .. btime .. winc ..
+  // binc .." in place of the move time, and the engine's own time left in
+  // place of the move time for its answer.
+  void SetClock(std::optional<TUciClock> clock) { FClock = clock; }
   // How long any answer may take beyond the move time before the engine is
   // taken for stuck.
   void SetAnswerLimit(int ms) { FAnswerLimitMs = ms; }
@@ -146,5 +158,6 @@ class TUciOpponent : public TOpponent {
   int FDepth = 0;
   std::optional<uci::TInfoScore> FLastScore;
   int FLastDepth = 0;
+  std::optional<TUciClock> FClock;
   int FAnswerLimitMs = kDefaultAnswerLimitMs;
 };

@@ -14,6 +14,7 @@
 #include "platform/Thread.h"
 #include "platform/Timer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -99,6 +100,10 @@ class TBoardGame {
   // move: then the record's end is shown again.
   bool UserMove(Square from, Square to, char promotion = 0);
   void PromotePawn(Square s);
+  // The side to move at the record's end ran out of time: the engine stops,
+  // the game is over there, says how and fires OnGameOver. Ignored while an
+  // earlier position is shown or the game is over.
+  void RunOutOfTime();
 
   // --- Engine (BoardGameEngine.cpp) ------------------------------------------------
   // Nothing starts once the game is over.
@@ -113,6 +118,11 @@ class TBoardGame {
   void SetThinkingPriority(TThreadPriority value);
   int SearchDepth() const { return FSearchDepth; }
   void SetSearchDepth(int value);
+  // The most time, in ms, a search of the engine may take: it stops then and
+  // plays its best move so far; 0, the default, for none. Read at the start
+  // of each search.
+  int MoveTimeBudget() const { return FMoveTimeBudget; }
+  void SetMoveTimeBudget(int ms) { FMoveTimeBudget = std::max(ms, 0); }
   bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
   void SetComputerPlaysWhite(bool value);
   bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
@@ -163,6 +173,7 @@ class TBoardGame {
   // The engine reads these two while they may be written.
   std::atomic<int> FSearchDepth{engine::MinLevelDepth};
   std::atomic<TThreadPriority> FThinkingPriority{tpNormal};
+  std::atomic<int> FMoveTimeBudget{0};
   bool FInHandOff = false;          // the engine thread waits for a report we are running
   bool FEngineMoveRefused = false;  // the last engine move was refused by the rules
   TTimer FTurnCheckTimer;

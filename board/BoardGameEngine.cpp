@@ -17,8 +17,8 @@
 #include <algorithm>
 
 void TBoardGame::CreateEngineThread() {
-  const TBoardRefs refs{FGame.Position(), FComputerPlaysWhite, FComputerPlaysBlack, FSearchDepth,
-                        FThinkingPriority};
+  const TBoardRefs refs{FGame.Position(), FComputerPlaysWhite, FComputerPlaysBlack,
+                        FSearchDepth,     FThinkingPriority,   FMoveTimeBudget};
   auto reportMove = [this](Square from, Square to) {
     EndSearch();
     const bool made = ExecuteEngineMove(from, to, 0);

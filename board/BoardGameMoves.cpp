@@ -94,6 +94,15 @@ bool TBoardGame::ExecuteMove(Square from, Square to, char promotion) {
   return true;
 }
 
+void TBoardGame::RunOutOfTime() {
+  if (GameOver()) return;
+  StopThinking();
+  FGame.RunOutOfTime();
+  if (!GameOver()) return;
+  FDisplay.Announce(GameOverReason());
+  Fire(FEvents.OnGameOver, &FOwner);
+}
+
 int TBoardGame::LaterHalfMoves() const {
   const chess::TGameRecord& record = FGame.Record();
   return int(chess::Ply(record.LastMove(), record.LastWhiteToMove()) -

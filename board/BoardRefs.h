@@ -12,4 +12,5 @@ struct TBoardRefs {
   const bool& ComputerPlaysBlack;
   const std::atomic<int>& SearchDepth;  // written without stopping the thread
   const std::atomic<TThreadPriority>& ThinkingPriority;
+  const std::atomic<int>& MoveTimeBudget;  // ms, 0 for none; written without stopping the thread
 };

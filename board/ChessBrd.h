@@ -89,6 +89,10 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   }
   bool UserMove(Square from, Square to) { return FBoardGame.UserMove(from, to); }
   void PromotePawn(Square s) { FBoardGame.PromotePawn(s); }
+  // The side to move at the record's end ran out of time: the engine stops,
+  // the game is over there ("White ran out of time: Black wins"), and
+  // OnGameOver fires. Ignored while an earlier position is shown.
+  void RunOutOfTime() { FBoardGame.RunOutOfTime(); }
 
   // --- Game record ---------------------------------------------------------------
   bool GotoMove(int moveNumber, bool whiteToMove) { return FBoardGame.GotoMove(moveNumber, whiteToMove); }
@@ -110,6 +114,10 @@ class TChessBrd : public TGraphicControl, public TBoardEvents {
   void SetThinkingPriority(TThreadPriority value) { FBoardGame.SetThinkingPriority(value); }
   int SearchDepth() const { return FBoardGame.SearchDepth(); }
   void SetSearchDepth(int value) { FBoardGame.SetSearchDepth(value); }
+  // The most time, in ms, the engine's search for a move may take before it
+  // plays its best move so far; 0, the default, for none.
+  int MoveTimeBudget() const { return FBoardGame.MoveTimeBudget(); }
+  void SetMoveTimeBudget(int ms) { FBoardGame.SetMoveTimeBudget(ms); }
   bool ComputerPlaysWhite() const { return FBoardGame.ComputerPlaysWhite(); }
   void SetComputerPlaysWhite(bool value) { FBoardGame.SetComputerPlaysWhite(value); }
   bool ComputerPlaysBlack() const { return FBoardGame.ComputerPlaysBlack(); }

@@ -38,6 +38,10 @@ void TChessThread::Execute() {
       SetPriority(FRefs.ThinkingPriority);
       FSerial = FCycle;
       FMaxDepth = FRefs.SearchDepth.load(std::memory_order_relaxed);
+      const int budget = FRefs.MoveTimeBudget.load(std::memory_order_relaxed);
+      FSearcher.SetDeadline(
+          budget > 0 ? std::optional(engine::TSearcher::Clock::now() + std::chrono::milliseconds(budget))
+                     : std::nullopt);
       FThinking = true;
       const bool found = FSearcher.Think(bridge::EnginePosition(FRefs.Position), FMaxDepth);
       if (!Cancelled()) {

@@ -19,6 +19,14 @@ std::string GameEndText(const chess::TGameOutcome& outcome) {
       return "Draw by the fifty-move rule";
     case GameEnd::RecordEnd:
       return "The game record is full";
+    case GameEnd::WhiteOutOfTime:
+    case GameEnd::BlackOutOfTime: {
+      const bool white = outcome.End == GameEnd::WhiteOutOfTime;
+      return std::string(white ? "White" : "Black") + " ran out of time: " +
+             (outcome.Winner == -1 ? "draw"
+              : white              ? "Black wins"
+                                   : "White wins");
+    }
   }
   return {};
 }

@@ -17,6 +17,7 @@ void TGame::SetUp(const TPosition& position, int fullMoveNumber) {
   FCurrentMove = 1;
   FFirstMoveNumber = fullMoveNumber;
   FRecord.Start(FCurrentMove, FPosition.WhiteToMove);
+  FOutOfTime = false;
 }
 
 TResult<void> TGame::LoadFen(std::string_view fen) {

@@ -74,6 +74,10 @@ class TGame {
   TGameOutcome Outcome() const;
   // The same at the record's end, whatever position is shown.
   TGameOutcome FinalOutcome() const;
+  // The side to move at the record's end ran out of time: the game is over
+  // there (OutOfTimeOutcome) until a move or a fresh record. Ignored while an
+  // earlier position is shown or the game is over.
+  void RunOutOfTime();
 
   // --- Move execution ------------------------------------------------------------------
   // Judges, records and makes the move, telling the listener each step. False,
@@ -105,11 +109,16 @@ class TGame {
   TPosition LastPosition() const;
 
  private:
+  bool AtRecordEnd() const {
+    return FCurrentMove == FRecord.LastMove() && FPosition.WhiteToMove == FRecord.LastWhiteToMove();
+  }
+
   TPosition FPosition;
   int FCurrentMove = 1;
   int FFirstMoveNumber = 1;
   TGameRecord FRecord;
   char FPromotionPiece = 'q';
+  bool FOutOfTime = false;  // at the record's end
 };
 
 }  // namespace chess

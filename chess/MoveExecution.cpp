@@ -56,6 +56,7 @@ bool TGame::ExecuteMove(Square from, Square to, TMoveListener& listener) {
   if (!IsLegalMove(from, to) || RecordFull()) return false;
 
   FRecord.RecordHalfMove(FCurrentMove, FPosition.WhiteToMove, FPosition, from, to);
+  FOutOfTime = false;
   listener.MoveStarting(from, to);
   char* board = FPosition.Board;
   const char mover = board[from];

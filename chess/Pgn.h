@@ -60,8 +60,12 @@ struct TPgnNote {
 // elsewhere than at the standard start, the moves in SAN with their numbers,
 // lines of at most kPgnLineLength characters, and the result. notes[0], when
 // given, stands before the first move and notes[i] after half-move i; Black's
-// move after a note carries its number again ("12...").
-std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes = {});
+// move after a note carries its number again ("12..."). clocks[i], when
+// given and not empty, is the argument of a [%clk] command after half-move i,
+// such as "0:04:58" (PgnClockText), written in one comment with the note's
+// evaluation; reading keeps none.
+std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes = {},
+                     const std::vector<std::string>& clocks = {});
 inline constexpr std::size_t kPgnLineLength = 80;
 
 struct TPgnGame {

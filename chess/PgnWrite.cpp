@@ -46,14 +46,28 @@ class TMovetext {
   std::string FLine;
 };
 
-// The units of notes[at], if given: whether it had any. An evaluation's ']'
-// and '}', which would end its command or comment, are left out.
-bool AddNote(TMovetext& movetext, const std::vector<TPgnNote>& notes, std::size_t at) {
-  if (at >= notes.size() || notes[at] == TPgnNote{}) return false;
-  if (notes[at].Nag) movetext.Add("$" + std::to_string(notes[at].Nag));
-  std::string eval = notes[at].Eval;
-  std::erase_if(eval, [](char c) { return c == ']' || c == '}'; });
-  if (!eval.empty()) movetext.Add("{[%eval " + eval + "]}");
+// Commands in one comment, one space apart.
+std::string Joined(const std::vector<std::string>& commands) {
+  std::string text;
+  for (const std::string& command : commands) text += (text.empty() ? "" : " ") + command;
+  return text;
+}
+
+// The units of notes[at] and clocks[at], if given: whether there were any. An argument's ']' and
+// '}', which would end its command or comment, are left out.
+bool AddNote(TMovetext& movetext, const std::vector<TPgnNote>& notes, const std::vector<std::string>& clocks,
+             std::size_t at) {
+  const TPgnNote note = at < notes.size() ? notes[at] : TPgnNote{};
+  const std::string clock = at < clocks.size() ? clocks[at] : std::string();
+  if (note == TPgnNote{} && clock.empty()) return false;
+  if (note.Nag) movetext.Add("$" + std::to_string(note.Nag));
+  std::vector<std::string> commands;
+  for (const auto& [name, argument] : {std::pair{"eval", note.Eval}, std::pair{"clk", clock}}) {
+    std::string text = argument;
+    std::erase_if(text, [](char c) { return c == ']' || c == '}'; });
+    if (!text.empty()) commands.push_back(std::string("[%") + name + " " + text + "]");
+  }
+  if (!commands.empty()) movetext.Add("{" + Joined(commands) + "}");
   return true;
 }
 
@@ -76,18 +90,13 @@ std::string ComputerPlayerName(int level) { return "Tavrenchi Chess level " + st
 
 std::string GameResult(const TGame& game) {
   const TGameOutcome outcome = game.FinalOutcome();
-  switch (outcome.End) {
-    case GameEnd::Checkmate:
-      return outcome.Winner == 1 ? "1-0" : "0-1";
-    case GameEnd::NotOver:
-    case GameEnd::RecordEnd:
-      return "*";
-    default:
-      return "1/2-1/2";
-  }
+  if (outcome.End == GameEnd::NotOver || outcome.End == GameEnd::RecordEnd) return "*";
+  if (outcome.Winner == -1) return "1/2-1/2";
+  return outcome.Winner == 1 ? "1-0" : "0-1";
 }
 
-std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes) {
+std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<TPgnNote>& notes,
+                     const std::vector<std::string>& clocks) {
   const std::string result = tags.Result.empty() ? GameResult(game) : tags.Result;
   std::string pgn = TagPair("Event", tags.Event) + TagPair("Site", tags.Site) + TagPair("Date", tags.Date) +
                     TagPair("Round", tags.Round) + TagPair("White", tags.White) +
@@ -100,7 +109,7 @@ std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<
 
   const TGameRecord& record = game.Record();
   TMovetext movetext;
-  AddNote(movetext, notes, 0);
+  AddNote(movetext, notes, clocks, 0);
   bool numbered = true;  // Black's next move carries its number: the first move, or one after a note
   std::int64_t ply = Ply(record.FirstMove(), record.FirstWhiteToMove());
   std::size_t halfMove = 0;
@@ -111,7 +120,7 @@ std::string WritePgn(const TGame& game, const TPgnTags& tags, const std::vector<
     std::string unit = white ? number + ". " : numbered ? number + "... " : "";
     unit += WriteSan(record.PositionAt(recordMove, white), move);
     movetext.Add(unit);
-    numbered = AddNote(movetext, notes, ++halfMove);
+    numbered = AddNote(movetext, notes, clocks, ++halfMove);
   }
   movetext.Add(result);
   return pgn + movetext.Text();

@@ -19,6 +19,7 @@ bool TSearcher::Think(const TBoardPosition& position, int depth) {
   PrepareEvaluation();
   std::fill(&FHistoryCounts[0][0], &FHistoryCounts[0][0] + 64 * 64, 0);
   FNodes = 0;
+  FTimeUp = false;
   FPVLength[0] = 0;
   bool completedLine = false;
   for (int iteration = 1; iteration <= std::max(depth, 1) && !Stopped(); ++iteration) {

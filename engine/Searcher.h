@@ -6,8 +6,10 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -21,6 +23,7 @@ namespace engine {
 // another thread while Think runs. Large: keep it on the heap.
 class TSearcher {
  public:
+  using Clock = std::chrono::steady_clock;
   // Called on the searching thread after every completed iteration of Think.
   using TIterationCallback = std::function<void(int depth, int score)>;
 
@@ -46,6 +49,13 @@ class TSearcher {
   // The search cancels itself once it has visited this many nodes; the limit
   // holds for every later search until it is changed.
   void SetNodeLimit(std::uint64_t nodes) { FNodeLimit = nodes; }
+  // Think stops once this time has passed, looked at every few thousand
+  // nodes, and leaves its move as a cancelled search does; yet the search
+  // is not Cancelled: its move is meant to be played. The deadline holds for
+  // every later search until it is changed; none at the start.
+  void SetDeadline(std::optional<Clock::time_point> deadline) { FDeadline = deadline; }
+  // The last search stopped at its deadline.
+  bool TimeUp() const { return FTimeUp; }
   std::uint64_t NodeLimit() const { return FNodeLimit; }
   void SetIterationCallback(TIterationCallback callback) { FOnIteration = std::move(callback); }
   // The root moves Think may play and BeginnerMove may choose, told by their
@@ -70,10 +80,12 @@ class TSearcher {
   int QuiesceInCheck(int alpha, int beta);
   void MarkPVMove();
   void UpdatePV(TEngineMove move);
-  bool Stopped() const { return FCancel.load(std::memory_order_relaxed); }
+  bool Stopped() const { return FTimeUp || FCancel.load(std::memory_order_relaxed); }
   void CountNode() {
     if (++FNodes >= FNodeLimit) Cancel();
+    if (FDeadline && FNodes % kNodesBetweenClockReads == 0 && Clock::now() >= *FDeadline) FTimeUp = true;
   }
+  static constexpr std::uint64_t kNodesBetweenClockReads = 2048;
 
   // The pawn terms of the evaluation depend on the pawns alone (and on the
   // table prepared for the search), so they are kept by pawn placement.
@@ -87,6 +99,8 @@ class TSearcher {
 
   std::atomic<bool> FCancel{false};
   std::uint64_t FNodeLimit = UINT64_MAX;
+  std::optional<Clock::time_point> FDeadline;
+  bool FTimeUp = false;
   TIterationCallback FOnIteration;
   std::array<TEngineMove, MaxMovesPerPosition> FRootMoves = {};
   std::size_t FRootMoveCount = 0;

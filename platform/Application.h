@@ -37,6 +37,8 @@ class TApplication {
   int MessageBox(const std::string& text, const std::string& caption = "", int flags = mfOk);
   // A Yes/No question with a question sign, captioned "Confirm"; true on Yes.
   bool Confirm(const std::string& text);
+  // A message box or question is open, answered by the user or by the hook.
+  bool BoxOpen() const { return FBoxesOpen > 0; }
   // Opens a web address with the desktop's default handler.
   void ShellOpen(const std::string& url);
 
@@ -44,6 +46,9 @@ class TApplication {
   // box hook gets the caption actually used.
   std::function<int(const std::string& text, const std::string& caption, int flags)> MessageBoxHook;
   std::function<void(const std::string& url)> ShellOpenHook;
+
+ private:
+  int FBoxesOpen = 0;
 };
 
 extern TApplication Application;

@@ -28,6 +28,11 @@ QMessageBox::Icon BoxIcon(int flags) {
 
 int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags) {
   const std::string& title = caption.empty() ? Title : caption;
+  ++FBoxesOpen;
+  const struct TClosed {
+    int& Open;
+    ~TClosed() { --Open; }
+  } closed{FBoxesOpen};
   if (MessageBoxHook) return MessageBoxHook(text, title, flags);
   const bool yesNo = (flags & 0x0F) == mfYesNo;
   QMessageBox box(BoxIcon(flags), QString::fromStdString(title), QString::fromStdString(text),

@@ -47,8 +47,8 @@ TEST(MainFrame, MenusAboveAndStatusBelowTheUnchangedWindow) {
   const QList<QAction*> menus = f.menuBar()->actions();
   ASSERT_EQ(menus.size(), 4);
   EXPECT_EQ(MenuTexts(menus[0]->menu()),
-            (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Open PGN game...",
-                                      "Save game as PGN...", "Copy game as PGN Ctrl+C",
+            (std::vector<std::string>{"New game Ctrl+N", "Take back my move Ctrl+Z", "Clock",
+                                      "Open PGN game...", "Save game as PGN...", "Copy game as PGN Ctrl+C",
                                       "Copy position as FEN Ctrl+Shift+C", "Paste game or position Ctrl+V",
                                       "Continue the last game at start", "Exit Ctrl+Q"}));
   EXPECT_EQ(MenuTexts(menus[1]->menu()),

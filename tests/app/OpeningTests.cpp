@@ -81,7 +81,7 @@ TEST(Openings, APastedLineIsNamedInTheStatusBarAndThePgn) {
 }
 
 // The field names the position shown: a click in the list, an undo, a new
-// game; Ctrl+E says it to a screen reader.
+// game; Ctrl+Shift+O says it to a screen reader.
 TEST(Openings, TheNameFollowsTheShownPositionAndIsSaidOnRequest) {
   OpeningGame game;
   game.Paste("1. e4 c5 2. Nf3 d6");
@@ -90,7 +90,7 @@ TEST(Openings, TheNameFollowsTheShownPositionAndIsSaidOnRequest) {
   game.ClickLine(3);
   EXPECT_EQ(game.Opening(), kModernSicilian);
 
-  QTest::keyClick(&game.Board(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(&game.Board(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "Opening: " + kModernSicilian; }))
       << game.Board().Announcement();
 
@@ -98,7 +98,7 @@ TEST(Openings, TheNameFollowsTheShownPositionAndIsSaidOnRequest) {
   EXPECT_EQ(game.Opening(), "Sicilian Defense (B27)");
   game.Session().NewGame();
   EXPECT_EQ(game.Opening(), "");
-  QTest::keyClick(&game.Board(), Qt::Key_E, Qt::ControlModifier);
+  QTest::keyClick(&game.Board(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_TRUE(RunUntil([&] { return game.Board().Announcement() == "No opening named"; }))
       << game.Board().Announcement();
 }

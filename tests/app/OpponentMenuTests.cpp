@@ -415,6 +415,32 @@ TEST(OpponentMenu, AnEnginesTextsAreShownShortAndClean) {
                                   "\u2026\", which names no move.");
 }
 
+// With a clock, the engine is told both sides' times and increments in place
+// of the fixed time for a move.
+TEST(OpponentMenu, AnEngineIsToldTheClock) {
+  OpponentGame game;
+  QTemporaryDir dir;
+  qint64 now = 1'000'000;
+  game.Client().Session().Clock().SetTimeSource([&] { return now; });
+  Named<QAction>(*game.frame, "clock3plus2")->trigger();
+  const QString sent = dir.filePath("sent.log");
+  game.AddEngine(FakeEngine(dir, "fake", "plays '" + sent.toStdString() + "'"));
+  const auto sentLines = [&] {
+    QFile log(sent);
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split('\n') : QStringList();
+  };
+  Named<QAction>(game.Client(), "playBlack")->trigger();
+  ASSERT_TRUE(RunUntil([&] { return game.List().size() == 1; }));
+  EXPECT_TRUE(sentLines().contains("go wtime 180000 btime 180000 winc 2000 binc 2000"))
+      << sentLines().join('|').toStdString();
+  now += 5'000;
+  game.Type("e5");
+  EXPECT_TRUE(RunUntil([&] {
+    return sentLines().contains("go wtime 182000 btime 177000 winc 2000 binc 2000");
+  })) << sentLines().join('|').toStdString();
+  EXPECT_FALSE(sentLines().join('|').contains("movetime"));
+}
+
 // A strength is offered, named and played only while the engine offers it:
 // what an earlier check or the last run learnt is not believed.
 TEST(OpponentMenu, AnEngineIsOfferedOnlyAtTheStrengthsItOffersNow) {

@@ -187,3 +187,26 @@ TEST(CancelTest, StopDuringAQuiescenceSearchEndsIt) {
 }
 
 }  // namespace
+
+// At its deadline the search stops and leaves its best move so far to be
+// played: it is not cancelled. Without the deadline it searches to its depth.
+TEST(CancelTest, ADeadlineEndsTheSearchWithAMoveToPlay) {
+  TEngineHarness harness;
+  harness.Set(CpwPositions[1].Placement, true, CpwPositions[1].Castling);
+  harness.SearchDepth = 4;
+  engine::TSearcher& engine = *harness.Engine;
+  int deepest = 0;
+  engine.SetIterationCallback([&](int depth, int) { deepest = depth; });
+  engine.SetDeadline(TSearcher::Clock::now() - std::chrono::seconds(1));
+  EXPECT_TRUE(harness.Think());
+  EXPECT_TRUE(engine.TimeUp());
+  EXPECT_FALSE(engine.Cancelled());
+  EXPECT_LE(engine.Nodes(), 4096u) << "the clock is read every few thousand nodes";
+  EXPECT_NE(TEngineHarness::Name(engine.BestMove()), "");
+  EXPECT_LT(deepest, 4);
+
+  engine.SetDeadline(std::nullopt);
+  EXPECT_TRUE(harness.Think());
+  EXPECT_FALSE(engine.TimeUp());
+  EXPECT_EQ(deepest, 4);
+}

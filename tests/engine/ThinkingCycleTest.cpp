@@ -23,13 +23,15 @@ struct TThreadHarness : TFieldsHarness {
   bool ComputerPlaysWhite = false;
   bool ComputerPlaysBlack = false;
   std::atomic<TThreadPriority> ThinkingPriority{tpNormal};
+  std::atomic<int> MoveTimeBudget{0};
   std::unique_ptr<TChessThread> Engine;
 
   TThreadHarness(TChessThread::TMoveCallback moveCallback, std::function<void()> idleCallback)
       : Engine(std::make_unique<TChessThread>(Refs(), std::move(moveCallback), std::move(idleCallback))) {}
 
   TBoardRefs Refs() const {
-    return {BoardPosition, ComputerPlaysWhite, ComputerPlaysBlack, SearchDepth, ThinkingPriority};
+    return {BoardPosition, ComputerPlaysWhite, ComputerPlaysBlack,
+            SearchDepth,   ThinkingPriority,   MoveTimeBudget};
   }
 
   void Set(std::string_view placement, bool whiteToMove, std::string_view castling = "") {
