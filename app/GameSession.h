@@ -201,6 +201,6 @@ class TGameSession : public QObject {
   unsigned FBookSerial = 0;  // the book move due; any other is dropped
   bool FBookMoveDue = false;
   std::string FBookReplyFen;  // the position the last book reply reached
-  TSounds* FSounds;  // a child of the session
-  TClockKeeper* FClock;  // a child of the session
+  TSounds* FSounds;           // a child of the session
+  TClockKeeper* FClock;       // a child of the session
 };

@@ -138,7 +138,8 @@ TEST(ClockWindow, NoClockByDefaultAndTheChoiceRemembered) {
   game.Open();
   EXPECT_TRUE(Named<QAction>(*game.frame, "clock10plus5")->isChecked());
   EXPECT_TRUE(Named<QLabel>(*game.frame, "whiteClockField")->isVisible());
-  EXPECT_EQ(Named<QLabel>(*game.frame, "whiteClockField")->text(), "White 10:00");
+  // The game in progress came back with the frame, White to move: White's clock runs.
+  EXPECT_EQ(Named<QLabel>(*game.frame, "whiteClockField")->text(), "\u25B8 White 10:00");
   EXPECT_EQ(game.Board().MoveTimeBudget(), 600'000 / 30 + 4'000);
 }
 
