@@ -40,7 +40,7 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, QRgb color) {
 
 }  // namespace
 
-std::string MainWindowCaption() { return "Tavrenchi Chess " + std::string(kVersion); }
+std::string MainWindowCaption() { return std::string("Tavrenchi Chess ").append(kVersion); }
 
 TMainWindow::TMainWindow(QWidget* parent)
     : QWidget(parent),
